@@ -1,0 +1,3 @@
+#include "app/GUI_rivuApplication.h"
+
+START_JUCE_APPLICATION (GUI_rivuApplication)

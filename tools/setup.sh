@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Set up a fresh Debian 12 machine and build RuviZent.
+#   tools/setup.sh run    install packages, build (Release) and start the editor
+#   tools/setup.sh test   install packages, build (Release), run every test and a short run of every fuzz target
+set -euo pipefail
+
+mode=${1:-}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$here"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+as_root()
+{
+    if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else
+        echo "run as root or install sudo" >&2; exit 1; fi
+}
+
+packages=(
+    cmake ninja-build g++ pkg-config ccache
+    juce-modules-source juce-tools
+    libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev
+    libxcursor-dev libpng-dev libjpeg-dev libgl-dev zlib1g-dev fonts-dejavu-core
+    libgtest-dev googletest libbenchmark-dev
+    xvfb xauth openbox x11-utils
+    clang libclang-rt-14-dev
+)
+
+install_packages()
+{
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+}
+
+build()
+{
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build build -j "$jobs"
+}
+
+fuzz_smoke()
+{
+    # Every reader of outside bytes gets a short libFuzzer run on its seed corpus.
+    if ! ls fuzz/*Fuzz.cpp >/dev/null 2>&1; then return 0; fi
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVIZENT_FUZZ=ON \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    cmake --build build-fuzz -j "$jobs"
+    for source in fuzz/*Fuzz.cpp; do
+        name=$(basename "$source" .cpp)
+        lower=$(echo "$name" | tr '[:upper:]' '[:lower:]')
+        reader=${name%Fuzz}
+        corpus=fuzz/corpus/$reader
+        work=build-fuzz/corpus/$reader
+        mkdir -p "$work"
+        [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/ 2>/dev/null || true
+        echo "fuzz smoke: $name"
+        "build-fuzz/fuzz/fuzz_$lower" -max_total_time="${RUVIZENT_FUZZ_SECONDS:-20}" -rss_limit_mb=4096 \
+            -print_final_stats=1 "$work"
+    done
+}
+
+case "$mode" in
+    run)
+        install_packages
+        build -DRUVIZENT_TESTS=OFF -DRUVIZENT_BENCH=OFF
+        app=build/RuviZent_artefacts/Release/RuviZent
+        if [ -z "${DISPLAY:-}" ]; then exec tools/with-display.sh "$app"; else exec "$app"; fi
+        ;;
+    test)
+        install_packages
+        build
+        tools/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
+        fuzz_smoke
+        echo "all tests passed"
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac
