@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/GeometryInterface.h"
+
+#include <juce_data_structures/juce_data_structures.h>
+
+/**
+    Static helpers of the layout data model: the program's two version constants, the element geometry helpers
+    and the validation entry point for a node of any type. Holds no state.
+*/
+class LayoutUtils
+{
+public:
+    LayoutUtils() = delete;
+
+    // The program version (createRuviZentVersion) and the layout data format version (createRuviDataVersion)
+    // belong here, next to the packed Version record.
+
+    /** A view of the element's first "Geometry" child; the view holds an invalid tree when there is none.
+        The element is a "GridElement" or a "Keyboard" node. */
+    static GeometryInterface getGeometryInterfaceFromElementTree (const juce::ValueTree& element);
+
+    /** True when the node, of any type, and everything below it conform to the layout schema. */
+    static bool generalCheckTreeValid (const juce::ValueTree& node);
+};

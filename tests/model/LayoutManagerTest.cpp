@@ -1,0 +1,494 @@
+// The open layout: adopting only valid roots, the ".rvl" file, the save that replaces the target only when it is
+// complete, and the undo history that ends with the layout it belongs to.
+
+#include "model/LayoutManager.h"
+#include "model/LayoutSchema.h"
+#include "support/FakeNativeDialogs.h"
+#include "support/LayoutTreeFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace
+{
+const juce::Identifier nameKey{"name"};
+
+/** Counts what a listener on the root hears, the way the editor's canvas listens. */
+struct RecordingListener : juce::ValueTree::Listener
+{
+    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property) override
+    {
+        ++propertyChanges;
+        lastProperty = property;
+    }
+    void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override { ++childrenAdded; }
+    void valueTreeRedirected (juce::ValueTree&) override { ++redirects; }
+
+    int propertyChanges = 0;
+    int childrenAdded = 0;
+    int redirects = 0;
+    juce::Identifier lastProperty;
+};
+
+/** Marks the layout unsaved on every change, as the editor does. */
+struct UnsavedMarker : juce::ValueTree::Listener
+{
+    explicit UnsavedMarker (LayoutManager& m)
+        : manager (m)
+    {
+        manager.getRootTree().addListener (this);
+    }
+    ~UnsavedMarker() override { manager.getRootTree().removeListener (this); }
+
+    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override
+    {
+        manager.layoutNeedSave = true;
+    }
+
+    LayoutManager& manager;
+};
+
+class LayoutManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                     .getNonexistentChildFile ("LayoutManagerTest", {}, false);
+        ASSERT_TRUE (folder.createDirectory());
+    }
+
+    void TearDown() override
+    {
+        folder.setReadOnly (false, true);
+        folder.deleteRecursively();
+    }
+
+    std::string pathOf (const juce::String& fileName) const
+    {
+        return folder.getChildFile (fileName).getFullPathName().toStdString();
+    }
+
+    /** Writes a root tree to a file as the layout file format has it. */
+    juce::File writeLayoutFile (const juce::String& fileName, const juce::ValueTree& root) const
+    {
+        auto file = folder.getChildFile (fileName);
+        EXPECT_TRUE (file.replaceWithText (root.toXmlString()));
+        return file;
+    }
+
+    /** The XML of a tree, to compare whole layouts. */
+    static juce::String xmlOf (const juce::ValueTree& tree) { return tree.toXmlString(); }
+
+    FakeNativeDialogs dialogs;
+    juce::File folder;
+};
+
+int countFilesIn (const juce::File& folder)
+{
+    // Hidden files included: a temporary file left behind counts.
+    return folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*").size();
+}
+} // namespace
+
+TEST_F (LayoutManagerTest, AdoptsTheGivenRootItselfAndTheLayoutOfItsFirstTag)
+{
+    auto root = makeRootTree (2, 1);
+    LayoutManager manager (root);
+
+    EXPECT_EQ (manager.getRootTree(), root);
+    EXPECT_EQ (manager.layoutRoot.getRevisions().getValueTree(), root.getChildWithName ("Revisions"));
+    const auto layout = getLayoutNode (root);
+    EXPECT_EQ (manager.currentLayout.getValueTree(), layout);
+    EXPECT_EQ (manager.currentLayout.getMainLayoutTree(), layout.getChildWithName ("MainLayout"));
+    EXPECT_EQ (manager.currentLayout.getAltLayoutTree(), layout.getChildWithName ("AltLayout"));
+    EXPECT_TRUE (manager.layoutPath.empty());
+    EXPECT_FALSE (manager.layoutNeedSave);
+    EXPECT_EQ (dialogs.getCalls().size(), 0u);
+
+    // Of two revisions, the first one is edited.
+    auto twoTags = makeRootTree (0, 0);
+    auto revisions = twoTags.getChildWithName ("Revisions");
+    auto secondTag = revisions.getChild (0).createCopy();
+    revisions.appendChild (secondTag, nullptr);
+    ASSERT_TRUE (manager.loadLayoutTree (twoTags));
+    EXPECT_EQ (manager.currentLayout.getValueTree(), revisions.getChild (0).getChildWithName ("Layout"));
+}
+
+TEST_F (LayoutManagerTest, ARootThatDoesNotConformIsRefusedWithTheBoxAndChangesNothing)
+{
+    auto root = makeRootTree (1, 0);
+    LayoutManager manager (root);
+    manager.layoutPath = "/somewhere/kept.rvl";
+    manager.layoutNeedSave = true;
+    const auto before = xmlOf (root);
+
+    auto withoutVersion = makeMinimalRootTree();
+    withoutVersion.removeChild (withoutVersion.getChildWithName ("VersionRuviZent"), nullptr);
+    auto badGeometry = makeRootTree (1, 0);
+    badGeometry.getChildWithName ("Revisions")
+        .getChild (0)
+        .getChildWithName ("Layout")
+        .getChildWithName ("MainLayout")
+        .getChild (0)
+        .getChildWithName ("Geometry")
+        .removeProperty ("xPos", nullptr);
+
+    const juce::ValueTree refused[] = {
+        {},
+        juce::ValueTree ("Layout"),
+        getLayoutNode (makeMinimalRootTree()),
+        withoutVersion,
+        badGeometry,
+    };
+
+    for (const auto& tree : refused)
+    {
+        dialogs.clear();
+        EXPECT_FALSE (manager.loadLayoutTree (tree));
+        ASSERT_EQ (dialogs.getCalls().size(), 1u);
+        const auto box = dialogs.lastCall();
+        EXPECT_EQ (box.kind, FakeNativeDialogs::Kind::messageBox);
+        EXPECT_EQ (box.title, "Layout loading error");
+        EXPECT_EQ (box.message,
+                   "Layout format is not conform, make sure you are using the latest software "
+                   "versions:\n\n https://ruvi-touch.example/downloads");
+
+        EXPECT_EQ (manager.getRootTree(), root);
+        EXPECT_EQ (manager.currentLayout.getValueTree(), getLayoutNode (root));
+        EXPECT_EQ (xmlOf (root), before);
+        EXPECT_EQ (manager.layoutPath, "/somewhere/kept.rvl");
+        EXPECT_TRUE (manager.layoutNeedSave);
+    }
+}
+
+TEST_F (LayoutManagerTest, AReceivedLayoutKeepsThePathAndTheFlag)
+{
+    LayoutManager manager (makeMinimalRootTree());
+    const auto file = writeLayoutFile ("Opened.rvl", makeRootTree (1, 1));
+    ASSERT_TRUE (manager.loadLayout (file.getFullPathName().toStdString()));
+    manager.layoutNeedSave = true;
+
+    auto received = makeRootTree (3, 0);
+    ASSERT_TRUE (manager.loadLayoutTree (received));
+    EXPECT_EQ (manager.getRootTree(), received);
+    EXPECT_EQ (manager.layoutPath, file.getFullPathName().toStdString());
+    EXPECT_TRUE (manager.layoutNeedSave);
+}
+
+TEST_F (LayoutManagerTest, FilesThatAreNotXmlAreRefusedWithoutAnyBox)
+{
+    auto root = makeRootTree (1, 1);
+    LayoutManager manager (root);
+    manager.layoutPath = "/previous.rvl";
+    const auto before = xmlOf (root);
+
+    folder.getChildFile ("Malformed.rvl").replaceWithText ("<RivuZentLayout name=\"x\"><VersionRuviZent");
+    folder.getChildFile ("Empty.rvl").replaceWithText ("");
+    folder.getChildFile ("Binary.rvl").replaceWithData ("\x00\xff\xfe\x01", 4);
+    folder.getChildFile ("Folder.rvl").createDirectory();
+
+    for (const auto* name : {"Malformed.rvl", "Empty.rvl", "Binary.rvl", "Folder.rvl", "Missing.rvl"})
+    {
+        SCOPED_TRACE (name);
+        EXPECT_FALSE (manager.loadLayout (pathOf (name)));
+        EXPECT_EQ (dialogs.getCalls().size(), 0u);
+        EXPECT_EQ (manager.getRootTree(), root);
+        EXPECT_EQ (xmlOf (root), before);
+        EXPECT_EQ (manager.layoutPath, "/previous.rvl");
+    }
+}
+
+TEST_F (LayoutManagerTest, WellFormedXmlOfAnotherRootShowsTheBoxAndKeepsTheLayout)
+{
+    auto root = makeRootTree (1, 1);
+    LayoutManager manager (root);
+    manager.layoutPath = "/previous.rvl";
+
+    folder.getChildFile ("Foreign.rvl").replaceWithText ("<?xml version=\"1.0\"?>\n<Song name=\"x\"/>");
+    writeLayoutFile ("JustALayout.rvl", getLayoutNode (makeMinimalRootTree()));
+
+    for (const auto* name : {"Foreign.rvl", "JustALayout.rvl"})
+    {
+        dialogs.clear();
+        EXPECT_FALSE (manager.loadLayout (pathOf (name)));
+        EXPECT_EQ (dialogs.countOf (FakeNativeDialogs::Kind::messageBox), 1);
+        EXPECT_EQ (dialogs.lastCall().title, "Layout loading error");
+        EXPECT_EQ (manager.getRootTree(), root);
+        EXPECT_EQ (manager.layoutPath, "/previous.rvl");
+    }
+}
+
+TEST_F (LayoutManagerTest, OpeningKeepsTheStoredNameAndSavingNamesTheLayoutAfterTheFile)
+{
+    auto stored = makeRootTree (2, 1);
+    stored.setProperty (nameKey, "Name In The File", nullptr);
+    const auto file = writeLayoutFile ("Other Name.rvl", stored);
+
+    LayoutManager manager (makeMinimalRootTree());
+    ASSERT_TRUE (manager.loadLayout (file.getFullPathName().toStdString()));
+    EXPECT_EQ (manager.getRootTree()[nameKey].toString(), "Name In The File");
+    EXPECT_EQ (manager.layoutPath, file.getFullPathName().toStdString());
+    // Every value read from a file is text; the tree is the stored one.
+    EXPECT_TRUE (manager.getRootTree().isEquivalentTo (roundTripThroughXml (stored)));
+
+    const auto target = pathOf ("Live Set.rvl");
+    manager.layoutNeedSave = true;
+    ASSERT_TRUE (manager.saveLayout (target));
+    EXPECT_EQ (manager.getRootTree()[nameKey].toString(), "Live Set");
+    EXPECT_FALSE (manager.layoutNeedSave);
+    EXPECT_EQ (manager.layoutPath, target);
+
+    const auto written = juce::XmlDocument::parse (juce::File (target));
+    ASSERT_NE (written, nullptr);
+    EXPECT_TRUE (written->hasTagName ("RivuZentLayout"));
+    EXPECT_EQ (written->getStringAttribute ("name"), "Live Set");
+    EXPECT_TRUE (juce::ValueTree::fromXml (*written).isEquivalentTo (manager.getRootTree()));
+
+    // The renaming is an edit of its own that can be undone.
+    EXPECT_TRUE (manager.undoManager.undo());
+    EXPECT_EQ (manager.getRootTree()[nameKey].toString(), "Name In The File");
+
+    // The file is the exact document the layout format writes, and nothing is left beside it.
+    EXPECT_EQ (juce::File (target).loadFileAsString(), written->toString());
+    EXPECT_EQ (countFilesIn (folder), 2);
+}
+
+TEST_F (LayoutManagerTest, SavingOverAnExistingFileReplacesIt)
+{
+    LayoutManager manager (makeRootTree (1, 0));
+    const auto target = folder.getChildFile ("Layout.rvl");
+    target.replaceWithText ("an older layout that is much longer than nothing at all");
+
+    ASSERT_TRUE (manager.saveLayout (target.getFullPathName().toStdString()));
+    const auto reread = juce::XmlDocument::parse (target);
+    ASSERT_NE (reread, nullptr);
+    EXPECT_TRUE (juce::ValueTree::fromXml (*reread).isEquivalentTo (manager.getRootTree()));
+    EXPECT_EQ (countFilesIn (folder), 1);
+
+    // Saving again under the same name changes nothing in the tree, so there is nothing new to undo.
+    manager.undoManager.clearUndoHistory();
+    ASSERT_TRUE (manager.saveLayout (target.getFullPathName().toStdString()));
+    EXPECT_FALSE (manager.undoManager.canUndo());
+}
+
+TEST_F (LayoutManagerTest, RefusedSavePathsWriteNothingAndChangeNothing)
+{
+    auto root = makeRootTree (1, 0);
+    LayoutManager manager (root);
+    manager.layoutNeedSave = true;
+    manager.layoutPath = "/previous.rvl";
+    const auto before = xmlOf (root);
+
+    for (const auto* name : {"a.RVL", "a.Rvl", ".rvl", "a.rvlx", "a.xml", "a"})
+    {
+        SCOPED_TRACE (name);
+        EXPECT_FALSE (manager.saveLayout (pathOf (name)));
+        EXPECT_EQ (countFilesIn (folder), 0);
+        EXPECT_EQ (xmlOf (root), before);
+        EXPECT_TRUE (manager.layoutNeedSave);
+        EXPECT_EQ (manager.layoutPath, "/previous.rvl");
+        EXPECT_FALSE (manager.undoManager.canUndo());
+    }
+}
+
+TEST_F (LayoutManagerTest, LayoutFilesAreRecognisedByTheirExtensionInAnyCase)
+{
+    struct Case
+    {
+        const char* name;
+        bool isLayout;
+    };
+    const Case cases[] = {
+        {"a.rvl", true},
+        {"a.RVL", true},
+        {"Live Set.Rvl", true},
+        {"a.b.rvl", true},
+        {"a.rvl.bak", false},
+        {"arvl", false},
+        {"a.rv", false},
+        {"a.xml", false},
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (LayoutManager::isLayoutFile (folder.getChildFile (c.name)), c.isLayout) << c.name;
+}
+
+TEST_F (LayoutManagerTest, AttributesTheSchemaDoesNotListSurviveOpenAndSave)
+{
+    auto stored = makeRootTree (1, 1);
+    stored.setProperty ("comment", "made on stage", nullptr);
+    auto geometry = getLayoutNode (stored).getChildWithName ("MainLayout").getChild (0).getChildWithName ("Geometry");
+    geometry.setProperty ("futureFlag", 7, nullptr);
+    const auto file = writeLayoutFile ("In.rvl", stored);
+
+    LayoutManager manager (makeMinimalRootTree());
+    ASSERT_TRUE (manager.loadLayout (file.getFullPathName().toStdString()));
+    ASSERT_TRUE (manager.saveLayout (pathOf ("Out.rvl")));
+
+    const auto written = juce::XmlDocument::parse (folder.getChildFile ("Out.rvl"));
+    ASSERT_NE (written, nullptr);
+    EXPECT_EQ (written->getStringAttribute ("comment"), "made on stage");
+    const auto* geometryElement = written->getChildByName ("Revisions")
+                                      ->getChildByName ("LayoutTag")
+                                      ->getChildByName ("Layout")
+                                      ->getChildByName ("MainLayout")
+                                      ->getChildByName ("GridElement")
+                                      ->getChildByName ("Geometry");
+    ASSERT_NE (geometryElement, nullptr);
+    EXPECT_EQ (geometryElement->getStringAttribute ("futureFlag"), "7");
+}
+
+TEST_F (LayoutManagerTest, ASaveIntoAReadOnlyFolderFailsAndChangesNothing)
+{
+    auto root = makeRootTree (1, 0);
+    root.setProperty (nameKey, "Before", nullptr);
+    LayoutManager manager (root);
+    manager.layoutNeedSave = true;
+    manager.layoutPath = "/previous.rvl";
+
+    const auto existing = folder.getChildFile ("Live Set.rvl");
+    ASSERT_TRUE (existing.replaceWithText ("the file that was there"));
+    ASSERT_EQ (chmod (folder.getFullPathName().toRawUTF8(), 0555), 0);
+
+    // The super-user writes into read-only folders: run the save as an ordinary user.
+    const auto wasSuperUser = geteuid() == 0;
+    if (wasSuperUser && seteuid (65534) != 0)
+        GTEST_SKIP() << "cannot leave the super-user here, so no folder is read-only";
+
+    const auto probe = folder.getChildFile ("probe");
+    const auto folderIsWritable = probe.create().wasOk();
+    const auto saved = folderIsWritable ? false : manager.saveLayout (existing.getFullPathName().toStdString());
+
+    if (wasSuperUser)
+    {
+        ASSERT_EQ (seteuid (0), 0);
+    }
+
+    if (folderIsWritable)
+        GTEST_SKIP() << "this system lets the test write into a read-only folder";
+
+    EXPECT_FALSE (saved);
+    EXPECT_TRUE (manager.layoutNeedSave);
+    EXPECT_EQ (manager.layoutPath, "/previous.rvl");
+    EXPECT_EQ (manager.getRootTree()[nameKey].toString(), "Before");
+    EXPECT_FALSE (manager.undoManager.canUndo());
+    EXPECT_EQ (existing.loadFileAsString(), "the file that was there");
+    EXPECT_EQ (countFilesIn (folder), 1);
+}
+
+TEST_F (LayoutManagerTest, AWriteThatFailsHalfWayLeavesTheTargetAndTheLayoutAlone)
+{
+    // A file size limit makes the write itself fail after the file was created, as a full disk would.
+    auto root = makeRootTree (4, 1);
+    root.setProperty (nameKey, "Before", nullptr);
+    LayoutManager manager (root);
+    manager.layoutNeedSave = true;
+
+    const auto existing = folder.getChildFile ("Full Disk.rvl");
+    ASSERT_TRUE (existing.replaceWithText ("the file that was there"));
+
+    rlimit previousLimit{};
+    ASSERT_EQ (getrlimit (RLIMIT_FSIZE, &previousLimit), 0);
+    const auto previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+    rlimit smallLimit = previousLimit;
+    smallLimit.rlim_cur = 1024;
+    ASSERT_EQ (setrlimit (RLIMIT_FSIZE, &smallLimit), 0);
+
+    const auto saved = manager.saveLayout (existing.getFullPathName().toStdString());
+
+    setrlimit (RLIMIT_FSIZE, &previousLimit);
+    std::signal (SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE (saved);
+    EXPECT_TRUE (manager.layoutNeedSave);
+    EXPECT_TRUE (manager.layoutPath.empty());
+    EXPECT_EQ (manager.getRootTree()[nameKey].toString(), "Before");
+    EXPECT_EQ (existing.loadFileAsString(), "the file that was there");
+    EXPECT_EQ (countFilesIn (folder), 1);
+}
+
+TEST_F (LayoutManagerTest, TheFlagIsClearedAfterTheRenamingThatMarksTheLayoutUnsaved)
+{
+    LayoutManager manager (makeRootTree (1, 0));
+    UnsavedMarker marker (manager);
+
+    ASSERT_TRUE (manager.saveLayout (pathOf ("Renamed.rvl")));
+    EXPECT_EQ (manager.getRootTree()[nameKey].toString(), "Renamed");
+    EXPECT_FALSE (manager.layoutNeedSave);
+
+    manager.getRootTree().setProperty (nameKey, "edited", &manager.undoManager);
+    EXPECT_TRUE (manager.layoutNeedSave);
+}
+
+TEST_F (LayoutManagerTest, NothingCanBeUndoneOrRedoneAfterAnotherLayoutIsAdopted)
+{
+    LayoutManager manager (makeRootTree (2, 0));
+
+    auto editTheOpenLayout = [&manager]
+    {
+        manager.undoManager.beginNewTransaction();
+        auto main = manager.currentLayout.getMainLayoutTree();
+        main.appendChild (makeGridElementTree (GridElement::Type::Key), &manager.undoManager);
+        manager.undoManager.beginNewTransaction();
+        manager.getRootTree().setProperty (nameKey, "edited", &manager.undoManager);
+        manager.undoManager.beginNewTransaction();
+        main.removeChild (0, &manager.undoManager);
+        ASSERT_TRUE (manager.undoManager.undo());
+        ASSERT_TRUE (manager.undoManager.canUndo());
+        ASSERT_TRUE (manager.undoManager.canRedo());
+    };
+
+    editTheOpenLayout();
+    ASSERT_TRUE (manager.loadLayoutTree (makeRootTree (1, 1)));
+    EXPECT_FALSE (manager.undoManager.canUndo());
+    EXPECT_FALSE (manager.undoManager.canRedo());
+
+    editTheOpenLayout();
+    const auto file = writeLayoutFile ("Other.rvl", makeRootTree (0, 1));
+    ASSERT_TRUE (manager.loadLayout (file.getFullPathName().toStdString()));
+    EXPECT_FALSE (manager.undoManager.canUndo());
+    EXPECT_FALSE (manager.undoManager.canRedo());
+
+    // Refused layouts and the same root again leave the history of the open layout alone.
+    editTheOpenLayout();
+    EXPECT_FALSE (manager.loadLayoutTree (juce::ValueTree ("Song")));
+    EXPECT_TRUE (manager.undoManager.canUndo());
+    EXPECT_TRUE (manager.loadLayoutTree (manager.getRootTree()));
+    EXPECT_TRUE (manager.undoManager.canUndo());
+    EXPECT_TRUE (manager.undoManager.canRedo());
+}
+
+TEST_F (LayoutManagerTest, AListenerOnTheRootKeepsHearingTheLayoutThatIsOpen)
+{
+    auto first = makeRootTree (1, 0);
+    LayoutManager manager (first);
+    RecordingListener listener;
+    manager.getRootTree().addListener (&listener);
+
+    auto received = makeRootTree (0, 1);
+    ASSERT_TRUE (manager.loadLayoutTree (received));
+    EXPECT_EQ (listener.redirects, 1);
+    received.setProperty (nameKey, "received", nullptr);
+    EXPECT_EQ (listener.propertyChanges, 1);
+
+    const auto file = writeLayoutFile ("Opened.rvl", makeRootTree (2, 0));
+    ASSERT_TRUE (manager.loadLayout (file.getFullPathName().toStdString()));
+    EXPECT_EQ (listener.redirects, 2);
+    auto main = manager.currentLayout.getMainLayoutTree();
+    main.appendChild (makeGridElementTree (GridElement::Type::Fader2D), nullptr);
+    EXPECT_EQ (listener.childrenAdded, 1);
+
+    // Layouts that were closed are no longer heard.
+    first.setProperty (nameKey, "closed", nullptr);
+    received.setProperty (nameKey, "closed", nullptr);
+    EXPECT_EQ (listener.propertyChanges, 1);
+
+    manager.getRootTree().removeListener (&listener);
+}
