@@ -4,6 +4,8 @@
 #include "platform/NativeDialogs.h"
 #include "resources/HelperText.h"
 
+#include <cstring>
+
 namespace
 {
 /** A path as the user's file chooser gives it; a relative one counts from the working folder. */
@@ -11,6 +13,89 @@ juce::File fileFromPath (const std::string& filePath)
 {
     const auto path = juce::String::fromUTF8 (filePath.data(), static_cast<int> (filePath.size()));
     return juce::File::getCurrentWorkingDirectory().getChildFile (path);
+}
+
+/** Layout trees are ten levels deep; anything far deeper is not a layout. */
+constexpr int maxElementNesting = 64;
+
+/** Moves p past the next occurrence of the text (or to the end). */
+void skipPast (juce::String::CharPointerType& p, const char* text)
+{
+    const auto length = static_cast<int> (std::strlen (text));
+
+    while (!p.isEmpty() && p.compareUpTo (juce::CharPointer_ASCII (text), length) != 0)
+        ++p;
+
+    for (int i = 0; i < length && !p.isEmpty(); ++i)
+        ++p;
+}
+
+/**
+    True when the elements of the document nest deeper than the limit. JUCE's XML parser recurses once per level,
+    so a crafted file of a few hundred kilobytes of nested elements would overflow the stack; such a file is refused
+    before it is parsed. Counts the way the parser reads: comments, CDATA, processing instructions, declarations
+    and quoted attribute values open no element, and an unmatched closing tag never lowers the count below zero.
+*/
+bool nestsDeeperThan (const juce::String& text, int limit)
+{
+    auto p = text.getCharPointer();
+    int depth = 0;
+
+    while (!p.isEmpty())
+    {
+        if (p.getAndAdvance() != '<')
+            continue;
+
+        if (*p == '/')
+        {
+            depth = juce::jmax (0, depth - 1);
+            skipPast (p, ">");
+        }
+        else if (*p == '?')
+        {
+            skipPast (p, "?>");
+        }
+        else if (p.compareUpTo (juce::CharPointer_ASCII ("!--"), 3) == 0)
+        {
+            skipPast (p, "-->");
+        }
+        else if (p.compareUpTo (juce::CharPointer_ASCII ("![CDATA["), 8) == 0)
+        {
+            skipPast (p, "]]>");
+        }
+        else if (*p == '!')
+        {
+            // A declaration such as a DOCTYPE, whose internal subset holds declarations of its own.
+            for (int brackets = 0; !p.isEmpty(); ++p)
+            {
+                if (*p == '[')
+                    ++brackets;
+                else if (*p == ']')
+                    --brackets;
+                else if (*p == '>' && brackets <= 0)
+                    break;
+            }
+        }
+        else
+        {
+            juce::juce_wchar last = 0;
+
+            while (!p.isEmpty() && *p != '>')
+            {
+                const auto c = p.getAndAdvance();
+
+                if (c == '"' || c == '\'')
+                    skipPast (p, c == '"' ? "\"" : "'");
+
+                last = c;
+            }
+
+            if (last != '/' && ++depth > limit)
+                return true;
+        }
+    }
+
+    return false;
 }
 
 /**
@@ -24,7 +109,12 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
     if (!file.existsAsFile())
         return nullptr;
 
-    return juce::XmlDocument::parse (file.loadFileAsString());
+    const auto text = file.loadFileAsString();
+
+    if (nestsDeeperThan (text, maxElementNesting))
+        return nullptr;
+
+    return juce::XmlDocument::parse (text);
 }
 
 /**

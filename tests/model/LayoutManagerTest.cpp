@@ -205,6 +205,40 @@ TEST_F (LayoutManagerTest, FilesThatAreNotXmlAreRefusedWithoutAnyBox)
     }
 }
 
+TEST_F (LayoutManagerTest, AFileNestedFarDeeperThanALayoutIsRefusedBeforeParsing)
+{
+    auto root = makeRootTree (1, 0);
+    LayoutManager manager (root);
+
+    // Deep enough to overflow the stack of a recursive parser.
+    constexpr int levels = 300000;
+    juce::MemoryOutputStream deep;
+    deep << "<RivuZentLayout name=\"deep\">";
+    for (int i = 0; i < levels; ++i)
+        deep << "<a b='>'>";
+    for (int i = 0; i < levels; ++i)
+        deep << "</a>";
+    deep << "</RivuZentLayout>";
+    folder.getChildFile ("Deep.rvl").replaceWithData (deep.getData(), deep.getDataSize());
+
+    EXPECT_FALSE (manager.loadLayout (pathOf ("Deep.rvl")));
+    EXPECT_EQ (dialogs.getCalls().size(), 0u);
+    EXPECT_EQ (manager.getRootTree(), root);
+
+    // Comments, declarations, CDATA and quoted '>' or '/' open no element, so a real layout with them still opens.
+    const auto layoutText = makeRootTree (2, 1).toXmlString();
+    const auto firstTagEnd = layoutText.indexOf ("<RivuZentLayout");
+    auto decorated = layoutText.substring (0, firstTagEnd) + "<!DOCTYPE RivuZentLayout [ <!ENTITY e \"<a><b>\"> ]>\n";
+    for (int i = 0; i < 100; ++i)
+        decorated << "<!-- <a><b><c> --><?pi <x>?>";
+    decorated << layoutText.substring (firstTagEnd);
+    decorated = decorated.replace ("<VersionRuviZent ", "<VersionRuviZent note=\"<a>/\" ");
+    folder.getChildFile ("Decorated.rvl").replaceWithText (decorated);
+
+    ASSERT_TRUE (manager.loadLayout (pathOf ("Decorated.rvl")));
+    EXPECT_EQ (manager.getRootTree().getChildWithName ("VersionRuviZent")["note"].toString(), "<a>/");
+}
+
 TEST_F (LayoutManagerTest, WellFormedXmlOfAnotherRootShowsTheBoxAndKeepsTheLayout)
 {
     auto root = makeRootTree (1, 1);
