@@ -18,84 +18,212 @@ juce::File fileFromPath (const std::string& filePath)
 /** Layout trees are ten levels deep; anything far deeper is not a layout. */
 constexpr int maxElementNesting = 64;
 
-/** Moves p past the next occurrence of the text (or to the end). */
-void skipPast (juce::String::CharPointerType& p, const char* text)
-{
-    const auto length = static_cast<int> (std::strlen (text));
+using TextPointer = juce::String::CharPointerType;
 
-    while (!p.isEmpty() && p.compareUpTo (juce::CharPointer_ASCII (text), length) != 0)
+bool startsWith (TextPointer p, const char* text)
+{
+    return p.compareUpTo (juce::CharPointer_ASCII (text), static_cast<int> (std::strlen (text))) == 0;
+}
+
+/** Moves p past the next occurrence of the text; false (p at the end) when there is none. */
+bool skipPast (TextPointer& p, const char* text)
+{
+    const auto index = p.indexOf (juce::CharPointer_ASCII (text));
+
+    if (index < 0)
+        return false;
+
+    p += index + static_cast<int> (std::strlen (text));
+    return true;
+}
+
+bool isNameCharacter (juce::juce_wchar c)
+{
+    return juce::CharacterFunctions::isLetterOrDigit (c) || c == '_' || c == '-' || c == ':' || c == '.';
+}
+
+bool skipName (TextPointer& p)
+{
+    if (!isNameCharacter (*p))
+        return false;
+
+    while (isNameCharacter (*p))
         ++p;
 
-    for (int i = 0; i < length && !p.isEmpty(); ++i)
+    return true;
+}
+
+void skipWhitespace (TextPointer& p)
+{
+    while (juce::CharacterFunctions::isWhitespace (*p))
         ++p;
 }
 
+/** An entity reference in one of the forms the parser reads in one step: "&name;", "&#123;" or "&#x1F;". */
+bool skipEntity (TextPointer& p)
+{
+    ++p;
+    int length = 0;
+
+    if (*p == '#')
+    {
+        ++p;
+        const auto hex = *p == 'x' || *p == 'X';
+
+        if (hex)
+            ++p;
+
+        for (; hex ? juce::CharacterFunctions::getHexDigitValue (*p) >= 0 : juce::CharacterFunctions::isDigit (*p); ++p)
+            ++length;
+
+        if (length > 8)
+            return false;
+    }
+    else
+    {
+        for (; juce::CharacterFunctions::isLetter (*p); ++p)
+            ++length;
+    }
+
+    if (length == 0 || *p != ';')
+        return false;
+
+    ++p;
+    return true;
+}
+
+/** Character data up to the given end (the next '<', or the quote that ends an attribute value), its entities
+    well-formed. */
+bool skipCharacterData (TextPointer& p, juce::juce_wchar end)
+{
+    while (!p.isEmpty() && *p != end)
+    {
+        if (*p == '&')
+        {
+            if (!skipEntity (p))
+                return false;
+        }
+        else
+        {
+            ++p;
+        }
+    }
+
+    return true;
+}
+
+/** A start tag after its '<': name, quoted attributes, then '>' or "/>". */
+bool skipStartTag (TextPointer& p, bool& isEmptyElement)
+{
+    if (!skipName (p))
+        return false;
+
+    for (;;)
+    {
+        const auto hadWhitespace = juce::CharacterFunctions::isWhitespace (*p);
+        skipWhitespace (p);
+
+        if (startsWith (p, "/>") || *p == '>')
+        {
+            isEmptyElement = *p == '/';
+            p += isEmptyElement ? 2 : 1;
+            return true;
+        }
+
+        if (!hadWhitespace || !skipName (p))
+            return false;
+
+        skipWhitespace (p);
+
+        if (p.getAndAdvance() != '=')
+            return false;
+
+        skipWhitespace (p);
+        const auto quote = p.getAndAdvance();
+
+        if ((quote != '"' && quote != '\'') || !skipCharacterData (p, quote) || p.getAndAdvance() != quote)
+            return false;
+    }
+}
+
 /**
-    True when the elements of the document nest deeper than the limit. JUCE's XML parser recurses once per level,
-    so a crafted file of a few hundred kilobytes of nested elements would overflow the stack; such a file is refused
-    before it is parsed. Counts the way the parser reads: comments, CDATA, processing instructions, declarations
-    and quoted attribute values open no element, and an unmatched closing tag never lowers the count below zero.
+    True when the document is plain markup of the kind this program writes: an optional declaration, comments and
+    processing instructions before one root element; inside it only elements with quoted attributes, character data
+    with well-formed entity references, comments and CDATA; elements at most maxElementNesting deep.
+
+    JUCE's XML parser is handed nothing else. It carries on after an error from wherever the error left it, so
+    malformed input steers it into loops (a processing instruction followed by text inside an element makes it loop
+    forever) and into recursion as deep as the file is long (which overflows the stack); a document type
+    declaration lets entities expand into elements that no check before the parser sees. Plain markup never reaches
+    the parser's error paths, so the nesting counted here is the nesting it recurses into.
 */
-bool nestsDeeperThan (const juce::String& text, int limit)
+bool isPlainMarkup (const juce::String& text)
 {
     auto p = text.getCharPointer();
     int depth = 0;
 
-    while (!p.isEmpty())
+    for (;;)
     {
-        if (p.getAndAdvance() != '<')
-            continue;
+        if (depth == 0)
+            skipWhitespace (p);
+        else if (!skipCharacterData (p, '<'))
+            return false;
 
-        if (*p == '/')
+        if (p.isEmpty() || *p != '<')
+            return false;
+
+        if (startsWith (p, "<!--"))
         {
-            depth = juce::jmax (0, depth - 1);
-            skipPast (p, ">");
+            p += 4;
+
+            if (!skipPast (p, "-->"))
+                return false;
         }
-        else if (*p == '?')
+        else if (startsWith (p, "<?"))
         {
-            skipPast (p, "?>");
+            if (depth > 0 || !skipPast (p, "?>"))
+                return false;
         }
-        else if (p.compareUpTo (juce::CharPointer_ASCII ("!--"), 3) == 0)
+        else if (startsWith (p, "<![CDATA["))
         {
-            skipPast (p, "-->");
+            if (depth == 0 || !skipPast (p, "]]>"))
+                return false;
         }
-        else if (p.compareUpTo (juce::CharPointer_ASCII ("![CDATA["), 8) == 0)
+        else if (startsWith (p, "</"))
         {
-            skipPast (p, "]]>");
-        }
-        else if (*p == '!')
-        {
-            // A declaration such as a DOCTYPE, whose internal subset holds declarations of its own.
-            for (int brackets = 0; !p.isEmpty(); ++p)
-            {
-                if (*p == '[')
-                    ++brackets;
-                else if (*p == ']')
-                    --brackets;
-                else if (*p == '>' && brackets <= 0)
-                    break;
-            }
+            p += 2;
+
+            if (depth == 0 || !skipName (p))
+                return false;
+
+            skipWhitespace (p);
+
+            if (p.getAndAdvance() != '>')
+                return false;
+
+            // The parser reads nothing after the root element.
+            if (--depth == 0)
+                return true;
         }
         else
         {
-            juce::juce_wchar last = 0;
+            ++p;
+            bool isEmptyElement = false;
 
-            while (!p.isEmpty() && *p != '>')
+            if (!skipStartTag (p, isEmptyElement))
+                return false;
+
+            if (isEmptyElement)
             {
-                const auto c = p.getAndAdvance();
-
-                if (c == '"' || c == '\'')
-                    skipPast (p, c == '"' ? "\"" : "'");
-
-                last = c;
+                if (depth == 0)
+                    return true;
             }
-
-            if (last != '/' && ++depth > limit)
-                return true;
+            else if (++depth > maxElementNesting)
+            {
+                return false;
+            }
         }
     }
-
-    return false;
 }
 
 /**
@@ -111,7 +239,7 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
 
     const auto text = file.loadFileAsString();
 
-    if (nestsDeeperThan (text, maxElementNesting))
+    if (!isPlainMarkup (text))
         return nullptr;
 
     return juce::XmlDocument::parse (text);

@@ -205,12 +205,12 @@ TEST_F (LayoutManagerTest, FilesThatAreNotXmlAreRefusedWithoutAnyBox)
     }
 }
 
-TEST_F (LayoutManagerTest, AFileNestedFarDeeperThanALayoutIsRefusedBeforeParsing)
+TEST_F (LayoutManagerTest, DocumentsTheXmlParserCannotCopeWithAreRefusedBeforeParsing)
 {
     auto root = makeRootTree (1, 0);
     LayoutManager manager (root);
 
-    // Deep enough to overflow the stack of a recursive parser.
+    // Deep enough to overflow the stack of the recursive parser.
     constexpr int levels = 300000;
     juce::MemoryOutputStream deep;
     deep << "<RivuZentLayout name=\"deep\">";
@@ -221,18 +221,36 @@ TEST_F (LayoutManagerTest, AFileNestedFarDeeperThanALayoutIsRefusedBeforeParsing
     deep << "</RivuZentLayout>";
     folder.getChildFile ("Deep.rvl").replaceWithData (deep.getData(), deep.getDataSize());
 
-    EXPECT_FALSE (manager.loadLayout (pathOf ("Deep.rvl")));
-    EXPECT_EQ (dialogs.getCalls().size(), 0u);
-    EXPECT_EQ (manager.getRootTree(), root);
+    // The parser loops forever on a processing instruction followed by text inside an element, whether it stands
+    // in the file or comes out of an entity.
+    folder.getChildFile ("Instruction.rvl")
+        .replaceWithText ("<RivuZentLayout name=\"x\"><a><?pi?>text</a></RivuZentLayout>");
+    folder.getChildFile ("Entity.rvl")
+        .replaceWithText ("<!DOCTYPE RivuZentLayout [<!ENTITY e \"<a><?pi?>text</a>\">]>"
+                          "<RivuZentLayout name=\"x\">&e;</RivuZentLayout>");
 
-    // Comments, declarations, CDATA and quoted '>' or '/' open no element, so a real layout with them still opens.
+    // After an error the parser carries on from where the error left it: here it takes the instruction hidden in
+    // the quotes for one inside an element.
+    folder.getChildFile ("Recovery.rvl")
+        .replaceWithText ("<RivuZentLayout name=\"x\"><a x <b c=\"<?p?>t</a></RivuZentLayout>");
+
+    for (const auto* name : {"Deep.rvl", "Instruction.rvl", "Entity.rvl", "Recovery.rvl"})
+    {
+        SCOPED_TRACE (name);
+        EXPECT_FALSE (manager.loadLayout (pathOf (name)));
+        EXPECT_EQ (dialogs.getCalls().size(), 0u);
+        EXPECT_EQ (manager.getRootTree(), root);
+    }
+
+    // Comments, CDATA, instructions before the root and quoted '>' or '/' open no element: a layout with them opens.
     const auto layoutText = makeRootTree (2, 1).toXmlString();
     const auto firstTagEnd = layoutText.indexOf ("<RivuZentLayout");
-    auto decorated = layoutText.substring (0, firstTagEnd) + "<!DOCTYPE RivuZentLayout [ <!ENTITY e \"<a><b>\"> ]>\n";
+    auto decorated = layoutText.substring (0, firstTagEnd);
     for (int i = 0; i < 100; ++i)
         decorated << "<!-- <a><b><c> --><?pi <x>?>";
     decorated << layoutText.substring (firstTagEnd);
-    decorated = decorated.replace ("<VersionRuviZent ", "<VersionRuviZent note=\"<a>/\" ");
+    decorated = decorated.replace ("<VersionRuviZent ", "<VersionRuviZent note=\"<a>/\" ")
+                    .replace ("<Revisions>", "<Revisions><!-- <a> --><![CDATA[<a><b>]]>");
     folder.getChildFile ("Decorated.rvl").replaceWithText (decorated);
 
     ASSERT_TRUE (manager.loadLayout (pathOf ("Decorated.rvl")));

@@ -1,0 +1,108 @@
+// Any bytes as a layout file: opening never crashes, a refused file leaves the open layout exactly as it was, and
+// a layout that opens is saved and opens again as the same layout.
+
+#include "model/LayoutManager.h"
+#include "platform/NativeDialogs.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+/** Answers every box without showing it: the fuzzer runs without a display. */
+class SilentDialogs : public NativeDialogs
+{
+public:
+    void showMessageBox (const juce::String&, const juce::String&) override { ++messageBoxes; }
+    bool askOkCancel (const juce::String&, const juce::String&) override { return false; }
+    juce::File chooseFileToOpen (const juce::String&, const juce::File&, const juce::String&) override { return {}; }
+    juce::File chooseFileToSave (const juce::String&, const juce::File&, const juce::String&, bool) override
+    {
+        return {};
+    }
+
+    int messageBoxes = 0;
+};
+
+// The smallest layout: what is open before each input is tried.
+constexpr const char* initialLayout = R"(<RivuZentLayout name="Open Layout">
+  <VersionRuviZent prefix="86" major="1" minor="0" patch="2" commit="4f610031"/>
+  <Revisions>
+    <LayoutTag revision="1" tagName="" date="2026-01-01T00:00:00.000Z">
+      <Layout uniqueID="1234" mainMidiFX="0" altMidiFX="0">
+        <MainLayout/>
+        <AltLayout/>
+        <VersionRuviData prefix="86" major="1" minor="0" patch="10" commit="18b3f792"/>
+      </Layout>
+    </LayoutTag>
+  </Revisions>
+</RivuZentLayout>)";
+
+void check (bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+const juce::File& scratchFolder()
+{
+    static const juce::File folder = []
+    {
+        auto f = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                     .getNonexistentChildFile ("LayoutFileFuzz", {}, false);
+        f.createDirectory();
+        return f;
+    }();
+    return folder;
+}
+
+std::string pathOf (const juce::File& file)
+{
+    return file.getFullPathName().toStdString();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+{
+    static SilentDialogs dialogs;
+    static const NativeDialogs::ScopedOverride silence (dialogs);
+
+    const auto input = scratchFolder().getChildFile ("Input.rvl");
+
+    if (!input.replaceWithData (data, size) && size > 0)
+        return 0;
+
+    LayoutManager manager (juce::ValueTree::fromXml (initialLayout));
+    check (dialogs.messageBoxes == 0);
+    manager.layoutPath = "previous.rvl";
+    manager.layoutNeedSave = true;
+
+    const auto rootBefore = manager.getRootTree();
+    const auto layoutBefore = manager.currentLayout.getValueTree();
+    const auto textBefore = rootBefore.toXmlString();
+
+    if (!manager.loadLayout (pathOf (input)))
+    {
+        check (manager.getRootTree() == rootBefore);
+        check (manager.currentLayout.getValueTree() == layoutBefore);
+        check (manager.getRootTree().toXmlString() == textBefore);
+        check (manager.layoutPath == "previous.rvl");
+        check (manager.layoutNeedSave);
+        dialogs.messageBoxes = 0;
+        return 0;
+    }
+
+    check (dialogs.messageBoxes == 0);
+    check (RuviZentLayoutInterface::checkTreeValid (manager.getRootTree()));
+    check (manager.layoutPath == pathOf (input));
+    check (!manager.undoManager.canUndo());
+
+    const auto output = scratchFolder().getChildFile ("Output.rvl");
+    check (manager.saveLayout (pathOf (output)));
+    check (!manager.layoutNeedSave);
+
+    LayoutManager reopened (juce::ValueTree::fromXml (initialLayout));
+    check (reopened.loadLayout (pathOf (output)));
+    check (reopened.getRootTree().isEquivalentTo (manager.getRootTree()));
+    return 0;
+}
