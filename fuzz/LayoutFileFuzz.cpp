@@ -5,6 +5,7 @@
 #include "platform/NativeDialogs.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -38,11 +39,16 @@ constexpr const char* initialLayout = R"(<RivuZentLayout name="Open Layout">
   </Revisions>
 </RivuZentLayout>)";
 
-void check (bool condition)
+void checkThat (bool condition, const char* what)
 {
     if (!condition)
+    {
+        std::fprintf (stderr, "check failed: %s\n", what);
         std::abort();
+    }
 }
+
+#define check(condition) checkThat ((condition), #condition)
 
 const juce::File& scratchFolder()
 {

@@ -5,6 +5,7 @@
 #include "resources/HelperText.h"
 
 #include <cstring>
+#include <set>
 
 namespace
 {
@@ -118,6 +119,9 @@ bool skipStartTag (TextPointer& p, bool& isEmptyElement)
     if (!skipName (p))
         return false;
 
+    // An attribute given twice is not well-formed; the tree would read the first value and a save keep the last.
+    std::set<juce::String> names;
+
     for (;;)
     {
         const auto hadWhitespace = juce::CharacterFunctions::isWhitespace (*p);
@@ -130,7 +134,13 @@ bool skipStartTag (TextPointer& p, bool& isEmptyElement)
             return true;
         }
 
+        const auto nameStart = p;
+
         if (!hadWhitespace || !skipName (p))
+            return false;
+
+        // A "base64:" name holds binary data under the name after the prefix.
+        if (!names.insert (juce::String (nameStart, p).replace ("base64:", {})).second)
             return false;
 
         skipWhitespace (p);
@@ -148,8 +158,8 @@ bool skipStartTag (TextPointer& p, bool& isEmptyElement)
 
 /**
     True when the document is plain markup of the kind this program writes: an optional declaration, comments and
-    processing instructions before one root element; inside it only elements with quoted attributes, character data
-    with well-formed entity references, comments and CDATA; elements at most maxElementNesting deep.
+    processing instructions before one root element; inside it only elements with distinct quoted attributes, character
+   data with well-formed entity references, comments and CDATA; elements at most maxElementNesting deep.
 
     JUCE's XML parser is handed nothing else. It carries on after an error from wherever the error left it, so
     malformed input steers it into loops (a processing instruction followed by text inside an element makes it loop

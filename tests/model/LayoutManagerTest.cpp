@@ -234,7 +234,12 @@ TEST_F (LayoutManagerTest, DocumentsTheXmlParserCannotCopeWithAreRefusedBeforePa
     folder.getChildFile ("Recovery.rvl")
         .replaceWithText ("<RivuZentLayout name=\"x\"><a x <b c=\"<?p?>t</a></RivuZentLayout>");
 
-    for (const auto* name : {"Deep.rvl", "Instruction.rvl", "Entity.rvl", "Recovery.rvl"})
+    // An attribute given twice is not well-formed: the tree would read the first value, a save write the last.
+    auto twice =
+        makeMinimalRootTree().toXmlString().replace ("<RivuZentLayout name=", "<RivuZentLayout name=\"a\" name=");
+    folder.getChildFile ("Twice.rvl").replaceWithText (twice);
+
+    for (const auto* name : {"Deep.rvl", "Instruction.rvl", "Entity.rvl", "Recovery.rvl", "Twice.rvl"})
     {
         SCOPED_TRACE (name);
         EXPECT_FALSE (manager.loadLayout (pathOf (name)));
