@@ -79,6 +79,26 @@ struct Keyboard
         static void checkLayout() noexcept;
     };
 
+    /** White keys below each pitch class within its octave (C = 0 .. B = 11). */
+    static constexpr std::uint8_t kNumWhiteKeysBefore[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+
+    /** The index from which key i takes its note and its style: a scale degree (grid keyboards in scale layout)
+        or a semitone count (grid keyboards in chromatic layout, pianos). */
+    unsigned char GetCorrectedKeyIndex (unsigned char keyIndex) const noexcept;
+
+    /** The note key i plays: pitch class in bits 0-3, octave in bits 4-7. */
+    Note GetMidiNote (unsigned char keyIndex) const noexcept;
+
+    /** Which of this record's 24 styles key i shows (a pointer into this record). */
+    const Style* GetKeyStyle (unsigned char keyIndex) const noexcept;
+
+    /** The rectangle of key i in pad cells, with the priority and orientation byte it takes. */
+    Geometry GetKeyGeometry (unsigned char keyIndex) const noexcept;
+
+    /** How many keys the keyboard has (at most 256, the range of a key number): 0 when the key size or the
+        keyboard size is 0, for types above 3 and for a grid keyboard whose scale has no notes. */
+    int getNumKeys() const noexcept;
+
     static constexpr int numChromaNoteStyles = 12;
     static constexpr int numScaleNoteStyles = 11;
     using ChromaNoteStyleArray = Style[numChromaNoteStyles];

@@ -2,6 +2,8 @@
 
 #include "model/PackedRecord.h"
 
+#include <array>
+
 /** Scale of a keyboard, as the device stores it (4 bytes): the 16-bit mask low byte first, a spare byte, then the
     start note and the line offset packed into byte 3. */
 struct Scale
@@ -11,6 +13,16 @@ struct Scale
     {
         Chromatic = 4095
     };
+
+    using PitchClassSet = std::array<std::uint8_t, 12>;
+
+    /** The intervals of a scale in semitones above the root, in rising order: entry 0 is always 0 (the root
+        belongs to every scale), then each p of 1..11 whose bit is set; the remaining entries are 0. Bits 12-15 are
+        ignored. */
+    static PitchClassSet NameToPitchClassSet (Name name) noexcept;
+
+    /** The number of set bits among bits 0-11 of a mask (bit 0 counts like the others). */
+    static int getNumNotes (Name name) noexcept;
 
     /** Bytes 0-1, low byte first. */
     Name getName() const noexcept

@@ -211,6 +211,70 @@ struct Style
         static void checkLayout() noexcept;
     };
 
+    /** The live values of one call of GetPixelColor. The first 8 bytes are shared: the fader levels (two 32-bit
+        floats) and the on state of a button (the first byte of `level`). A key or button passes the default, all
+        bits set: `enabled` and `bitmapEnabled` are 0xFF and the levels are not numbers. */
+    struct PixParam
+    {
+        PixParam() noexcept
+        {
+            std::memset (shared, 0xFF, sizeof (shared));
+            bitmapEnabled = 0xFF;
+        }
+
+        /** The values of a one-dimensional fader (levelY stays unset) or of a two-dimensional one. */
+        static PixParam forLevels (float level) noexcept
+        {
+            PixParam param;
+            param.setLevel (level);
+            return param;
+        }
+
+        static PixParam forLevels (float level, float levelY) noexcept
+        {
+            auto param = forLevels (level);
+            param.setLevelY (levelY);
+            return param;
+        }
+
+        /** The values of a button that is on (non-zero) or off. */
+        static PixParam forButton (std::uint8_t enabled) noexcept
+        {
+            PixParam param;
+            param.setEnabled (enabled);
+            return param;
+        }
+
+        /** Level of a one-dimensional fader, or horizontal level of a two-dimensional one: 0 empty, 1 full. */
+        float getLevel() const noexcept { return readFloat (0); }
+        /** Vertical level of a two-dimensional fader. */
+        float getLevelY() const noexcept { return readFloat (4); }
+        /** Non-zero while the button is on; shares its storage with the first byte of the level. */
+        std::uint8_t getEnabled() const noexcept { return shared[0]; }
+        std::uint8_t getBitmapEnabled() const noexcept { return bitmapEnabled; }
+
+        void setLevel (float newLevel) noexcept { std::memcpy (shared, &newLevel, sizeof (float)); }
+        void setLevelY (float newLevel) noexcept { std::memcpy (shared + 4, &newLevel, sizeof (float)); }
+        void setEnabled (std::uint8_t newEnabled) noexcept { shared[0] = newEnabled; }
+        void setBitmapEnabled (std::uint8_t newEnabled) noexcept { bitmapEnabled = newEnabled; }
+
+    private:
+        std::uint8_t shared[8];
+        std::uint8_t bitmapEnabled;
+
+        float readFloat (std::size_t offset) const noexcept
+        {
+            float value;
+            std::memcpy (&value, shared + offset, sizeof (float));
+            return value;
+        }
+    };
+
+    /** The colour the device shows on the cell (x, y) of an element of w x h cells, x counted from the left and
+        y from the bottom (the caller keeps w, h >= 1, x < w and y < h). Pure and allocation-free. */
+    Color
+    GetPixelColor (unsigned char x, unsigned char y, unsigned char w, unsigned char h, PixParam param) const noexcept;
+
     static constexpr std::size_t numPropertyBytes = 13;
 
     /** The raw type byte 15; values that name no type are kept as they are (they draw as disabled). */
