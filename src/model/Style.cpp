@@ -234,10 +234,8 @@ Color Style::GetPixelColor (
         case Type::Fader2D:
             return fader2D (getProperties<Fader2DProperties>(), cx, cy, cw, ch, param.getLevel(), param.getLevelY());
 
-        // The images live in the device's own pixel memory, which this program does not have: they are drawn
-        // like a disabled style, and no pointer is ever followed.
-        case Type::Bitmap:
-        case Type::BitmapAddress:
+        // Types 200 and 210 draw images from the device's own pixel memory, which this program does not have:
+        // they fall here with the disabled and unknown types, and no pointer is ever followed.
         case Type::Disabled:
         default:
             return checkerboard (cx, cy);

@@ -19,8 +19,6 @@ struct Style
         ButtonDualIntensity = 30,
         ButtonDualColor = 31,
         ButtonCenterFill = 32,
-        Bitmap = 200,
-        BitmapAddress = 210,
         Disabled = 255
     };
 
