@@ -17,17 +17,16 @@ struct HoverScene
         first.addAndMakeVisible (inner);
         inner.setBounds (25, 25, 50, 50);
         second.setBounds (100, 0, 100, 100);
-        // Far from where the virtual display's real pointer rests.
-        content.setTopLeftPosition (10, 10);
-        content.addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        content.setVisible (true);
+        // A window like the program's own, far from where the virtual display's real pointer rests.
+        window.setUsingNativeTitleBar (true);
+        window.setContentNonOwned (&content, true);
+        window.setTopLeftPosition (10, 10);
+        window.setVisible (true);
     }
-
-    ~HoverScene() { content.removeFromDesktop(); }
 
     void moveTo (int x, int y)
     {
-        auto* peer = content.getPeer();
+        auto* peer = window.getPeer();
         ASSERT_NE (peer, nullptr);
         peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
                                 {(float) x, (float) y},
@@ -38,6 +37,7 @@ struct HoverScene
     }
 
     juce::Component content, first, inner, second;
+    juce::DocumentWindow window{"Hover help", juce::Colours::black, juce::DocumentWindow::allButtons};
 };
 } // namespace
 
