@@ -159,3 +159,28 @@ TEST (NonNumericSliderItem, PutsItsEndTextsAboveTheSliderAndWritesWithoutANumber
     testsupport::pumpMessageLoop();
     EXPECT_EQ (row.getSlider().getValue(), 10.0);
 }
+
+TEST (SliderItem, CoalescesRefreshesIntoOneReportAndStaysQuietWhenNothingMoves)
+{
+    auto node = pressureNode (64);
+    juce::UndoManager undo;
+    SliderItem row ("Min", &PressureTuneInterface::propMinValue, ItemComponent::Default);
+    row.setBounds (0, 0, 300, 30);
+    row.setPropertyCallback (node, &undo);
+    testsupport::pumpMessageLoop();
+
+    std::vector<juce::int64> reported;
+    row.onPropertyChanging = [&] (juce::ValueTree& changed, const juce::Identifier&)
+    { reported.push_back (PressureTuneInterface::propMinValue.getValueIntFromTree (changed)); };
+
+    node.setProperty (minKey(), 10, &undo);
+    node.setProperty (minKey(), 20, &undo);
+    node.setProperty (minKey(), 30, &undo);
+    testsupport::pumpMessageLoop();
+    EXPECT_EQ (reported, std::vector<juce::int64>{30}) << "one report with the final value";
+    EXPECT_EQ (row.getValueLabel().getText(), "30");
+
+    row.setPropertyCallback (node, &undo); // shows what it already shows
+    testsupport::pumpMessageLoop();
+    EXPECT_EQ (reported.size(), 1u);
+}
