@@ -35,7 +35,7 @@ public:
     }
 
     /** The node this view was made from (an invalid tree when it was made from none). */
-    const juce::ValueTree& getValueTree() const noexcept { return valueTree; }
+    juce::ValueTree getValueTree() const { return valueTree; }
 
     static const juce::Identifier& getTreeIdentifier()
     {
