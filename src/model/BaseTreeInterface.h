@@ -35,7 +35,7 @@ public:
     }
 
     /** The node this view was made from (an invalid tree when it was made from none). */
-    const juce::ValueTree& getValueTree() const noexcept { return valueTree; }
+    juce::ValueTree getValueTree() const { return valueTree; }
 
     static const juce::Identifier& getTreeIdentifier()
     {
@@ -75,7 +75,7 @@ public:
     /** True when the node and everything below it conform to the schema. Stops at the first failing check. */
     static bool checkTreeValid (const juce::ValueTree& tree)
     {
-        if (!tree.isValid() || tree.getType() != getTreeIdentifier())
+        if (!tree.hasType (getTreeIdentifier()))
             return false;
 
         for (const auto* descriptor : getPropArray())
@@ -101,7 +101,12 @@ public:
         {
             const auto child = tree.getChild (i);
 
-            if (std::find (childTypes.begin(), childTypes.end(), child.getType()) == childTypes.end())
+            const auto isListed =
+                std::any_of (childTypes.begin(),
+                             childTypes.end(),
+                             [&child] (const juce::Identifier& childType) { return child.hasType (childType); });
+
+            if (!isListed)
                 return false;
 
             if (!SwitchCheckTreeValid (child))

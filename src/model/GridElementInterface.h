@@ -17,9 +17,9 @@ public:
 
     static void polulateSubtreeIdentifierArray (std::vector<juce::Identifier>& array);
 
-    const GridElementAttributeInterface& getGridElementAttribute() const noexcept { return gridElementAttribute; }
-    const GeometryInterface& getGeometry() const noexcept { return geometry; }
-    const StyleInterface& getStyle() const noexcept { return style; }
+    GridElementAttributeInterface getGridElementAttribute() const { return gridElementAttribute; }
+    GeometryInterface getGeometry() const { return geometry; }
+    StyleInterface getStyle() const { return style; }
 
 private:
     GridElementAttributeInterface gridElementAttribute;

@@ -21,8 +21,8 @@ public:
 
     static PropertyHolder<Keyboard::Type> propType;
 
-    const KeyboardAttributesInterface& getKeyboardAttributes() const noexcept { return keyboardAttributes; }
-    const GeometryInterface& getGeometry() const noexcept { return geometry; }
+    KeyboardAttributesInterface getKeyboardAttributes() const { return keyboardAttributes; }
+    GeometryInterface getGeometry() const { return geometry; }
 
 private:
     KeyboardAttributesInterface keyboardAttributes;

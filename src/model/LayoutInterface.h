@@ -21,8 +21,8 @@ public:
     static PropertyHolder<bool> propMainMidiFX;
     static PropertyHolder<bool> propAltMidiFX;
 
-    const juce::ValueTree& getMainLayoutTree() const noexcept { return mainLayoutTree; }
-    const juce::ValueTree& getAltLayoutTree() const noexcept { return altLayoutTree; }
+    juce::ValueTree getMainLayoutTree() const { return mainLayoutTree; }
+    juce::ValueTree getAltLayoutTree() const { return altLayoutTree; }
 
 private:
     juce::ValueTree mainLayoutTree;

@@ -23,7 +23,7 @@ public:
     static PropertyHolderString propTagName;
     static PropertyHolderString propDate;
 
-    const LayoutInterface& getLayout() const noexcept { return layout; }
+    LayoutInterface getLayout() const { return layout; }
 
 private:
     LayoutInterface layout;

@@ -20,7 +20,7 @@ public:
 
     static PropertyHolderString propLayoutName;
 
-    const RevisionsInterface& getRevisions() const noexcept { return revisions; }
+    RevisionsInterface getRevisions() const { return revisions; }
 
 private:
     RevisionsInterface revisions;

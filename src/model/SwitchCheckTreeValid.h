@@ -9,7 +9,7 @@
 template<typename Schema, typename... OtherSchemas>
 bool SwitchCheckTreeValid (const juce::ValueTree& tree)
 {
-    if (tree.getType() == Schema::getTreeIdentifier())
+    if (tree.hasType (Schema::getTreeIdentifier()))
         return Schema::checkTreeValid (tree);
 
     if constexpr (sizeof...(OtherSchemas) > 0)
