@@ -286,22 +286,21 @@ bool writeXmlReplacing (const juce::XmlElement& xml, const juce::File& target)
 }
 } // namespace
 
-LayoutManager::LayoutManager (juce::ValueTree rootTree)
-    : layoutRoot (rootTree)
+LayoutManager::LayoutManager (juce::ValueTree initialRoot)
 {
-    adopt (rootTree);
-    loadLayoutTree (std::move (rootTree));
+    adopt (initialRoot);
+    loadLayoutTree (std::move (initialRoot));
 }
 
-bool LayoutManager::loadLayoutTree (juce::ValueTree rootTree)
+bool LayoutManager::loadLayoutTree (juce::ValueTree newRoot)
 {
-    if (!RuviZentLayoutInterface::checkTreeValid (rootTree))
+    if (!RuviZentLayoutInterface::checkTreeValid (newRoot))
     {
         NativeDialogs::get().showMessageBox (loadErrorTitle, getLoadErrorMessage());
         return false;
     }
 
-    adopt (rootTree);
+    adopt (newRoot);
     return true;
 }
 
@@ -356,24 +355,19 @@ bool LayoutManager::isLayoutFile (const juce::File& file)
     return file.getFileName().endsWithIgnoreCase (layoutFileExtension);
 }
 
-juce::ValueTree& LayoutManager::getRootTree() noexcept
-{
-    // The view only hands out a const reference; the handle itself is this manager's own, so it may be changed.
-    return const_cast<juce::ValueTree&> (layoutRoot.getValueTree());
-}
-
 juce::String LayoutManager::getLoadErrorMessage()
 {
     return "Layout format is not conform, make sure you are using the latest software versions:\n\n " +
            HelperText::downloadLatestTouchFirmwareLink;
 }
 
-void LayoutManager::adopt (const juce::ValueTree& rootTree)
+void LayoutManager::adopt (const juce::ValueTree& newRoot)
 {
-    const auto isDifferentRoot = rootTree != layoutRoot.getValueTree();
+    const auto isDifferentRoot = newRoot != rootTree;
 
-    // Assigning the views assigns the handles they hold, so listeners on those handles stay attached.
-    layoutRoot = RuviZentLayoutInterface (rootTree);
+    // Assigning the handle keeps the listeners that were added to it.
+    rootTree = newRoot;
+    layoutRoot = RuviZentLayoutInterface (newRoot);
     const LayoutTagInterface layoutTag (
         layoutRoot.getRevisions().getValueTree().getChildWithName (LayoutTagInterface::treeIdentifer));
     currentLayout = layoutTag.getLayout();

@@ -12,10 +12,10 @@
     The open layout: its root tree, the layout being edited, the file it belongs to, whether it has unsaved
     changes, and the undo history of its edits.
 
-    A root tree is adopted only after the whole tree has passed validation. Adopting assigns the tree handles held
-    by layoutRoot and currentLayout in place, so a juce::ValueTree::Listener added to getRootTree() (or to the
-    handles of currentLayout) stays attached to whatever layout is open and is told through valueTreeRedirected.
-    Adopting a different root also clears the undo history: its steps belong to the layout that was closed.
+    A root tree is adopted only after the whole tree has passed validation. Adopting assigns the manager's own
+    handle of the root (getRootTree) in place, so a juce::ValueTree::Listener added to it stays attached to whatever
+    layout is open and is told of each change of layout through valueTreeRedirected. Adopting a different root also
+    clears the undo history: its steps belong to the layout that was closed.
 
     The layout editor owns one manager, reads and sets layoutNeedSave itself and passes undoManager to every edit.
     Message thread only.
@@ -27,13 +27,13 @@ public:
     LayoutManager();
 
     /** Opens the given root tree, which the caller has built valid (a layout read elsewhere, a test layout). */
-    explicit LayoutManager (juce::ValueTree rootTree);
+    explicit LayoutManager (juce::ValueTree initialRoot);
 
     ~LayoutManager() = default;
 
     /** Validates the root tree and adopts it (the tree itself, not a copy). When it does not conform, shows the
         "Layout loading error" box, changes nothing and returns false. The path and the flag stay as they are. */
-    bool loadLayoutTree (juce::ValueTree rootTree);
+    bool loadLayoutTree (juce::ValueTree newRoot);
 
     /** Reads, validates and adopts a layout file and remembers its path. False when the file cannot be read or is
         not XML (silently) or does not conform (with the box of loadLayoutTree); then nothing changes. */
@@ -61,9 +61,9 @@ public:
     /** True when the file's name ends in ".rvl", in any letter case. */
     static bool isLayoutFile (const juce::File& file);
 
-    /** The handle of the open root that layoutRoot holds; listeners added here follow every adopted layout. */
-    juce::ValueTree& getRootTree() noexcept;
-    const juce::ValueTree& getRootTree() const noexcept { return layoutRoot.getValueTree(); }
+    /** The manager's handle of the open root; listeners added here follow every adopted layout. */
+    juce::ValueTree& getRootTree() noexcept { return rootTree; }
+    const juce::ValueTree& getRootTree() const noexcept { return rootTree; }
 
     static constexpr const char* newLayoutName = "New Layout";
     static constexpr const char* layoutFileExtension = ".rvl";
@@ -84,7 +84,10 @@ public:
     juce::UndoManager undoManager{30000, 30};
 
 private:
-    void adopt (const juce::ValueTree& rootTree);
+    void adopt (const juce::ValueTree& newRoot);
+
+    /** The open root; the handle that listeners are added to (the views hand out copies of theirs). */
+    juce::ValueTree rootTree;
 
     JUCE_DECLARE_NON_COPYABLE (LayoutManager)
 };

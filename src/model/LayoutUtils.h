@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/Geometry.h"
 #include "model/GeometryInterface.h"
 
 #include <juce_data_structures/juce_data_structures.h>
+#include <juce_graphics/juce_graphics.h>
 
 /**
     Static helpers of the layout data model: the program's two version constants, the element geometry helpers
@@ -19,6 +21,13 @@ public:
     /** A view of the element's first "Geometry" child; the view holds an invalid tree when there is none.
         The element is a "GridElement" or a "Keyboard" node. */
     static GeometryInterface getGeometryInterfaceFromElementTree (const juce::ValueTree& element);
+
+    /** The packed geometry of a rectangle in pad units: x, y, width and height each cut to their low 8 bits,
+        priority 0 and the orientation byte 0xFF. Nothing is scaled, offset or flipped. */
+    static Geometry rectToGeometry (juce::Rectangle<int> rectangle);
+
+    /** The rectangle in pad units of a packed geometry, its first four bytes read as unsigned values. */
+    static juce::Rectangle<int> geometryToRect (const Geometry& geometry);
 
     /** True when the node, of any type, and everything below it conform to the layout schema. */
     static bool generalCheckTreeValid (const juce::ValueTree& node);

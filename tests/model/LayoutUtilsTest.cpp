@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+
 using namespace testsupport;
 
 TEST (LayoutUtils, TheGeometryViewIsTheFirstGeometryChildOfTheElement)
@@ -44,4 +47,54 @@ TEST (LayoutUtils, ANodeOfAnyTypeIsValidatedAsTheTypeItsNameSays)
     EXPECT_FALSE (LayoutUtils::generalCheckTreeValid (juce::ValueTree ("geometry")));
     EXPECT_FALSE (LayoutUtils::generalCheckTreeValid (juce::ValueTree ("Song")));
     EXPECT_FALSE (LayoutUtils::generalCheckTreeValid ({}));
+}
+
+namespace
+{
+std::array<std::uint8_t, 6> bytesOf (const Geometry& geometry)
+{
+    std::array<std::uint8_t, 6> bytes{};
+    std::memcpy (bytes.data(), &geometry, bytes.size());
+    return bytes;
+}
+} // namespace
+
+TEST (LayoutUtils, ARectangleBecomesAGeometryOfItsLowBytesWithPriorityZeroAndOrientation0xFF)
+{
+    struct Case
+    {
+        juce::Rectangle<int> rectangle;
+        std::array<std::uint8_t, 6> bytes;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, {0, 0, 0, 0, 0, 0xFF}},
+        {{3, 20, 42, 4}, {3, 20, 42, 4, 0, 0xFF}},
+        {{41, 23, 1, 1}, {41, 23, 1, 1, 0, 0xFF}},
+        {{255, 255, 255, 255}, {255, 255, 255, 255, 0, 0xFF}},
+        {{256, 300, 511, 1024}, {0, 44, 255, 0, 0, 0xFF}},
+        {{-1, -2, -3, -256}, {255, 254, 253, 0, 0, 0xFF}},
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (bytesOf (LayoutUtils::rectToGeometry (c.rectangle)), c.bytes) << c.rectangle.toString();
+}
+
+TEST (LayoutUtils, AGeometryBecomesTheRectangleOfItsFirstFourBytesReadUnsigned)
+{
+    auto geometry = packed::filled<Geometry> (0xFF);
+    EXPECT_EQ (LayoutUtils::geometryToRect (geometry), juce::Rectangle<int> (255, 255, 255, 255));
+
+    geometry.setXPos (7);
+    geometry.setYPos (200);
+    geometry.setWidth (1);
+    geometry.setHeight (128);
+    geometry.setPriority (9);
+    EXPECT_EQ (LayoutUtils::geometryToRect (geometry), juce::Rectangle<int> (7, 200, 1, 128));
+
+    // Every rectangle within a byte comes back as it was.
+    for (int value = 0; value < 256; ++value)
+    {
+        const juce::Rectangle<int> rectangle (value, 255 - value, (value * 7) & 0xFF, (value * 13) & 0xFF);
+        EXPECT_EQ (LayoutUtils::geometryToRect (LayoutUtils::rectToGeometry (rectangle)), rectangle);
+    }
 }
