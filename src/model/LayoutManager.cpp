@@ -338,13 +338,16 @@ bool LayoutManager::saveLayout (const std::string& filePath)
     if (xml == nullptr)
         return false;
 
-    xml->setAttribute (RuviZentLayoutInterface::propLayoutName.property, name);
+    // A name read from a file as binary data ("base64:name") is written as text from now on.
+    const auto& nameKey = RuviZentLayoutInterface::propLayoutName.property;
+    xml->removeAttribute ("base64:" + nameKey.toString());
+    xml->setAttribute (nameKey, name);
 
     if (!writeXmlReplacing (*xml, target))
         return false;
 
     // The editor marks the layout unsaved on every change, the renaming included, so the flag is cleared after it.
-    getRootTree().setProperty (RuviZentLayoutInterface::propLayoutName.property, name, &undoManager);
+    getRootTree().setProperty (nameKey, name, &undoManager);
     layoutNeedSave = false;
     layoutPath = filePath;
     return true;

@@ -402,6 +402,29 @@ TEST_F (LayoutManagerTest, AttributesTheSchemaDoesNotListSurviveOpenAndSave)
     EXPECT_EQ (geometryElement->getStringAttribute ("futureFlag"), "7");
 }
 
+TEST_F (LayoutManagerTest, ANameStoredAsBinaryDataIsSavedAsText)
+{
+    // JUCE writes binary property values as "base64:" attributes and reads them back as binary data.
+    auto text = makeMinimalRootTree().toXmlString();
+    text = text.replace ("<RivuZentLayout name=\"Factory Layout\"",
+                         "<RivuZentLayout base64:name=\"" + juce::MemoryBlock ("Binary", 6).toBase64Encoding() + "\"");
+    folder.getChildFile ("Binary Name.rvl").replaceWithText (text);
+
+    LayoutManager manager (makeMinimalRootTree());
+    ASSERT_TRUE (manager.loadLayout (pathOf ("Binary Name.rvl")));
+    ASSERT_NE (manager.getRootTree()[nameKey].getBinaryData(), nullptr);
+
+    ASSERT_TRUE (manager.saveLayout (pathOf ("Saved.rvl")));
+    const auto written = juce::XmlDocument::parse (folder.getChildFile ("Saved.rvl"));
+    ASSERT_NE (written, nullptr);
+    EXPECT_EQ (written->getStringAttribute ("name"), "Saved");
+    EXPECT_FALSE (written->hasAttribute ("base64:name"));
+
+    LayoutManager reopened (makeMinimalRootTree());
+    ASSERT_TRUE (reopened.loadLayout (pathOf ("Saved.rvl")));
+    EXPECT_TRUE (reopened.getRootTree().isEquivalentTo (manager.getRootTree()));
+}
+
 TEST_F (LayoutManagerTest, ASaveIntoAReadOnlyFolderFailsAndChangesNothing)
 {
     auto root = makeRootTree (1, 0);
