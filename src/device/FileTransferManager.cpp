@@ -16,7 +16,6 @@ constexpr std::uint8_t kFileDump = 0x07;
 constexpr std::uint8_t kHeader = 0x01;
 constexpr std::uint8_t kDataPacket = 0x02;
 constexpr std::uint8_t kEndOfFile = 0x7b;
-constexpr std::uint8_t kWait = 0x7c;
 constexpr std::uint8_t kCancel = 0x7d;
 constexpr std::uint8_t kAcknowledge = 0x7e; // the device's assignment, not the published one
 constexpr std::uint8_t kResend = 0x7f;

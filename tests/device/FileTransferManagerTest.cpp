@@ -301,6 +301,11 @@ struct PushCase
     std::size_t cancelsFromProgram;
 };
 
+void PrintTo (const PushCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class FileTransferPush : public ::testing::TestWithParam<PushCase>
 {
 };
@@ -523,6 +528,11 @@ struct PullCase
     std::size_t cancelsFromProgram;
     std::size_t resendRequests;
 };
+
+void PrintTo (const PullCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class FileTransferPull : public ::testing::TestWithParam<PullCase>
 {
