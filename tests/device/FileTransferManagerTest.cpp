@@ -216,6 +216,8 @@ TEST (FileTransferManager, SendFileRefusesWhatCannotGoOnTheWire)
     EXPECT_FALSE (rig.manager.SendFile (0x01, longName.data(), longName.size(), data.data(), data.size(), onDone));
     const Bytes highName{'L', 'Y', 'T', 0xc3};
     EXPECT_FALSE (rig.manager.SendFile (0x01, highName.data(), highName.size(), data.data(), data.size(), onDone));
+    // Longer than four 7-bit length groups can announce (refused before the data is touched).
+    EXPECT_FALSE (rig.manager.SendFile (0x01, name.data(), name.size(), data.data(), std::size_t{1} << 28, onDone));
     EXPECT_TRUE (rig.wire.empty());
     EXPECT_FALSE (rig.manager.isSending());
 
