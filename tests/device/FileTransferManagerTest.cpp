@@ -670,3 +670,28 @@ TEST (FileTransferManager, APacketWithAWrongByteCountOrTooMuchDataIsAskedForAgai
     ASSERT_EQ (rig.files.size(), 1u);
     EXPECT_EQ (rig.files[0].second, Bytes (10, 0x21));
 }
+
+TEST (FileTransferManager, ANewSendReplacesARunningOneWithoutFinishingIt)
+{
+    FileTransferRig rig;
+    rig.device.misbehave.replyDelayMs = 5;
+    const auto first = compressed (testsupport::layoutshapes::busyLayout());
+    const auto second = testsupport::layoutshapes::typicalLayout();
+    const auto name1 = bytesOf ("LYTC01"), name2 = bytesOf ("LYT_02");
+    std::vector<int> finished;
+    ASSERT_TRUE (rig.manager.SendFile (
+        0x01, name1.data(), name1.size(), first.data(), first.size(), [&] (bool) { finished.push_back (1); }));
+    rig.runFor (20);
+    ASSERT_TRUE (rig.manager.isSending());
+    ASSERT_TRUE (rig.manager.SendFile (0x01,
+                                       name2.data(),
+                                       name2.size(),
+                                       second.data(),
+                                       second.size(),
+                                       [&] (bool ok) { finished.push_back (ok ? 2 : -2); }));
+    rig.runUntil ([&] { return !finished.empty(); }, 10000);
+    // The device drops the first file (a header while it receives is refused): the new send fails, the old
+    // one is never reported.
+    EXPECT_EQ (finished, std::vector<int>{-2});
+    EXPECT_EQ (rig.device.filesStored, 0);
+}
