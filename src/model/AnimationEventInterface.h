@@ -1,0 +1,21 @@
+#pragma once
+
+#include "AnimationEvent.h"
+#include "BaseTreeInterface.h"
+#include "PropertyHolder.h"
+
+/** One finger animation: shape, colouring, colour and speed. */
+class AnimationEventInterface : public BaseTreeInterface<AnimationEventInterface, BaseTreeType::Record>
+{
+public:
+    using BaseTreeInterface::BaseTreeInterface;
+
+    static constexpr const char* typeName = "AnimationEvent";
+
+    static void polulatePropArray (std::vector<PropertyHolderBase*>& array);
+
+    static PropertyHolder<AnimationEvent::Shape> propShape;
+    static PropertyHolder<AnimationEvent::Coloring> propColoring;
+    static PropertyHolder<unsigned int> propColor;
+    static PropertyHolder<unsigned char> propSpeed;
+};

@@ -1,0 +1,8 @@
+#include "CCPressureInterface.h"
+
+#include "CCAttributesBaseInterface.h"
+
+void CCPressureInterface::polulateSubtreeIdentifierArray (std::vector<juce::Identifier>& array)
+{
+    array.push_back (CCAttributesBaseInterface::getTreeIdentifier());
+}

@@ -1,0 +1,8 @@
+#include "CCXAbsoluteInterface.h"
+
+#include "CCAttributesBaseInterface.h"
+
+void CCXAbsoluteInterface::polulateSubtreeIdentifierArray (std::vector<juce::Identifier>& array)
+{
+    array.push_back (CCAttributesBaseInterface::getTreeIdentifier());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "BaseTreeInterface.h"
+#include "PropertyHolder.h"
+
+/** Node type "CCXRelative" of the layout tree. */
+class CCXRelativeInterface : public BaseTreeInterface<CCXRelativeInterface, BaseTreeType::Record>
+{
+public:
+    using BaseTreeInterface::BaseTreeInterface;
+
+    static constexpr const char* typeName = "CCXRelative";
+
+    static void polulatePropArray (std::vector<PropertyHolderBase*>& array);
+    static void polulateSubtreeIdentifierArray (std::vector<juce::Identifier>& array);
+
+    static PropertyHolder<bool> propDisabled;
+    static PropertyHolder<unsigned char> propController;
+    static PropertyHolder<unsigned char> propInitialValue;
+};

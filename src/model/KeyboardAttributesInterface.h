@@ -1,0 +1,24 @@
+#pragma once
+
+#include "BaseTreeInterface.h"
+#include "Keyboard.h"
+#include "PropertyHolder.h"
+
+/** Node type "KeyboardAttributes" of the layout tree. */
+class KeyboardAttributesInterface : public BaseTreeInterface<KeyboardAttributesInterface, BaseTreeType::Record>
+{
+public:
+    using BaseTreeInterface::BaseTreeInterface;
+
+    static constexpr const char* typeName = "KeyboardAttributes";
+
+    static void polulatePropArray (std::vector<PropertyHolderBase*>& array);
+    static void polulateSubtreeIdentifierArray (std::vector<juce::Identifier>& array);
+
+    static PropertyHolder<unsigned char> propKeyWidth;
+    static PropertyHolder<unsigned char> propKeyHeight;
+    static PropertyHolder<bool> propOctaveFixed;
+    static PropertyHolder<bool> propChromaNotesShown;
+    static PropertyHolder<bool> propMPEEnabled;
+    static PropertyHolder<Keyboard::MPEMasterChannel> propMPEMasterChannel;
+};

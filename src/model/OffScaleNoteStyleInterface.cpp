@@ -1,0 +1,8 @@
+#include "OffScaleNoteStyleInterface.h"
+
+#include "StyleInterface.h"
+
+void OffScaleNoteStyleInterface::polulateSubtreeIdentifierArray (std::vector<juce::Identifier>& array)
+{
+    array.push_back (StyleInterface::getTreeIdentifier());
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "BaseTreeInterface.h"
+#include "PressureTune.h"
+#include "PropertyHolder.h"
+
+/** Node type "PressureTune" of the layout tree. */
+class PressureTuneInterface : public BaseTreeInterface<PressureTuneInterface, BaseTreeType::Record>
+{
+public:
+    using BaseTreeInterface::BaseTreeInterface;
+
+    static constexpr const char* typeName = "PressureTune";
+
+    static void polulatePropArray (std::vector<PropertyHolderBase*>& array);
+
+    static PropertyHolder<bool> propDisabled;
+    static PropertyHolder<PressureTune::Tracking> propTracking;
+    static PropertyHolder<PressureTune::Filter> propFilter;
+    static PropertyHolder<unsigned char> propMinValue;
+    static PropertyHolder<unsigned char> propMaxValue;
+    static PropertyHolder<unsigned char> propIntensity;
+    static PropertyHolder<unsigned char> propSmoothing;
+};

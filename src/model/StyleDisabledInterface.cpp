@@ -1,0 +1,1 @@
+#include "StyleDisabledInterface.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "BaseTreeInterface.h"
+
+/** Node type "DisabledProperties" of the layout tree. */
+class StyleDisabledInterface : public BaseTreeInterface<StyleDisabledInterface, BaseTreeType::Record>
+{
+public:
+    using BaseTreeInterface::BaseTreeInterface;
+
+    static constexpr const char* typeName = "DisabledProperties";
+};

@@ -1,0 +1,1 @@
+#include "StyleEdgeColorInterface.h"

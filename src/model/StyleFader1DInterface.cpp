@@ -1,0 +1,1 @@
+#include "StyleFader1DInterface.h"

@@ -1,0 +1,1 @@
+#include "StyleFader2DInterface.h"

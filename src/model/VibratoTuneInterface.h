@@ -1,0 +1,21 @@
+#pragma once
+
+#include "BaseTreeInterface.h"
+#include "PropertyHolder.h"
+#include "VibratoTune.h"
+
+/** Node type "VibratoTune" of the layout tree. */
+class VibratoTuneInterface : public BaseTreeInterface<VibratoTuneInterface, BaseTreeType::Record>
+{
+public:
+    using BaseTreeInterface::BaseTreeInterface;
+
+    static constexpr const char* typeName = "VibratoTune";
+
+    static void polulatePropArray (std::vector<PropertyHolderBase*>& array);
+
+    static PropertyHolder<bool> propDisabled;
+    static PropertyHolder<VibratoTune::Style> propStyle;
+    static PropertyHolder<unsigned char> propIntensity;
+    static PropertyHolder<unsigned char> propSmoothing;
+};
