@@ -1,5 +1,6 @@
 // Messages and bytes on the wire for pushing a layout to the device, compressed ("LYTC") and not ("LYT_"),
 // against a peer that acknowledges every header and packet at once.
+#include "../tests/support/FullLayoutRecord.h"
 #include "../tests/support/LayoutShapes.h"
 #include "device/FileTransferManager.h"
 #include "device/UZip.h"
@@ -16,12 +17,18 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes shape (int index)
 {
     using namespace testsupport::layoutshapes;
+    if (index == 3)
+    {
+        const auto layout = testsupport::makeFullLayoutRecord();
+        const auto* bytes = reinterpret_cast<const std::uint8_t*> (&layout);
+        return Bytes (bytes, bytes + sizeof (layout));
+    }
     return index == 0 ? emptyLayout() : index == 1 ? typicalLayout() : busyLayout();
 }
 
 const char* shapeName (int index)
 {
-    static const char* names[] = {"empty", "typical", "busy"};
+    static const char* names[] = {"empty", "typical", "busy", "full-record"};
     return names[index];
 }
 
@@ -96,7 +103,7 @@ void BM_PushRaw (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (BM_PushCompressed)->DenseRange (0, 2)->Unit (benchmark::kMicrosecond);
-BENCHMARK (BM_PushRaw)->DenseRange (0, 2)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_PushCompressed)->DenseRange (0, 3)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_PushRaw)->DenseRange (0, 3)->Unit (benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // Compression and decompression of layout-shaped records with the program's compressed stream, beside the size
 // zlib's raw deflate reaches at level 9 on the same bytes.
+#include "../tests/support/FullLayoutRecord.h"
 #include "../tests/support/LayoutShapes.h"
 #include "device/UZip.h"
 
@@ -23,6 +24,12 @@ Bytes shape (int index)
             return typicalLayout();
         case 2:
             return busyLayout();
+        case 3:
+        {
+            const auto layout = testsupport::makeFullLayoutRecord();
+            const auto* bytes = reinterpret_cast<const std::uint8_t*> (&layout);
+            return Bytes (bytes, bytes + sizeof (layout));
+        }
         default:
             return Bytes (kLayoutSize, 0xff); // an erased slot
     }
@@ -30,7 +37,7 @@ Bytes shape (int index)
 
 const char* shapeName (int index)
 {
-    static const char* names[] = {"empty", "typical", "busy", "all-FF"};
+    static const char* names[] = {"empty", "typical", "busy", "full-record", "all-FF"};
     return names[index];
 }
 
@@ -99,8 +106,8 @@ void BM_Deflate9 (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (BM_UZipCompress)->DenseRange (0, 3)->Unit (benchmark::kMicrosecond);
-BENCHMARK (BM_UZipDecompress)->DenseRange (0, 3)->Unit (benchmark::kMicrosecond);
-BENCHMARK (BM_Deflate9)->DenseRange (0, 3)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_UZipCompress)->DenseRange (0, 4)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_UZipDecompress)->DenseRange (0, 4)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_Deflate9)->DenseRange (0, 4)->Unit (benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

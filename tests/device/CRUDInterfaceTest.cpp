@@ -1,6 +1,7 @@
 #include "device/CRUDInterface.h"
 #include "device/UZip.h"
 #include "support/FileTransferRig.h"
+#include "support/FullLayoutRecord.h"
 #include "support/LayoutShapes.h"
 
 #include <gtest/gtest.h>
@@ -30,15 +31,11 @@ struct Recorder
     }
 };
 
-/** A layout record filled from a layout-shaped buffer, with its own id and counts set through the record. */
+/** A full layout record, told apart by its id. */
 std::unique_ptr<Layout> makeLayout (std::uint64_t id)
 {
-    auto layout = std::make_unique<Layout>();
-    const auto shape = testsupport::layoutshapes::busyLayout();
-    std::memcpy (layout.get(), shape.data(), sizeof (Layout));
+    auto layout = std::make_unique<Layout> (testsupport::makeFullLayoutRecord());
     layout->setUniqueID (id);
-    layout->setNumKeyboards (Layout::Half::Main, 4);
-    layout->setNumGridElements (Layout::Half::Alt, 48);
     return layout;
 }
 

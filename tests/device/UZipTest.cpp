@@ -1,4 +1,5 @@
 #include "device/UZip.h"
+#include "support/FullLayoutRecord.h"
 #include "support/LayoutShapes.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,17 @@ TEST (UZip, LayoutShapedRecordsRoundTripAndShrink)
         EXPECT_LE (stream.size(), c.atMost) << c.name;
         EXPECT_EQ (decompress (stream, 12320), c.record) << c.name;
     }
+}
+
+TEST (UZip, AFullLayoutRecordRoundTripsWithinItsBound)
+{
+    const auto layout = testsupport::makeFullLayoutRecord();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*> (&layout);
+    const Bytes record (bytes, bytes + sizeof (layout));
+    ASSERT_EQ (record.size(), 12320u);
+    const auto stream = compress (record);
+    EXPECT_LT (stream.size(), record.size() / 2);
+    EXPECT_EQ (decompress (stream, 12320), record);
 }
 
 TEST (UZip, TheDecoderRefusesMalformedStreams)
