@@ -25,20 +25,6 @@ public:
     int messageBoxes = 0;
 };
 
-// The smallest layout: what is open before each input is tried.
-constexpr const char* initialLayout = R"(<RivuZentLayout name="Open Layout">
-  <VersionRuviZent prefix="86" major="1" minor="0" patch="2" commit="4f610031"/>
-  <Revisions>
-    <LayoutTag revision="1" tagName="" date="2026-01-01T00:00:00.000Z">
-      <Layout uniqueID="1234" mainMidiFX="0" altMidiFX="0">
-        <MainLayout/>
-        <AltLayout/>
-        <VersionRuviData prefix="86" major="1" minor="0" patch="10" commit="18b3f792"/>
-      </Layout>
-    </LayoutTag>
-  </Revisions>
-</RivuZentLayout>)";
-
 void checkThat (bool condition, const char* what)
 {
     if (!condition)
@@ -78,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     if (!input.replaceWithData (data, size) && size > 0)
         return 0;
 
-    LayoutManager manager (juce::ValueTree::fromXml (initialLayout));
+    LayoutManager manager;
     check (dialogs.messageBoxes == 0);
     manager.layoutPath = "previous.rvl";
     manager.layoutNeedSave = true;
@@ -107,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     check (manager.saveLayout (pathOf (output)));
     check (!manager.layoutNeedSave);
 
-    LayoutManager reopened (juce::ValueTree::fromXml (initialLayout));
+    LayoutManager reopened;
     check (reopened.loadLayout (pathOf (output)));
     check (reopened.getRootTree().isEquivalentTo (manager.getRootTree()));
     return 0;

@@ -17,4 +17,9 @@ public:
 
     static PropertyHolder<GridElement::AbletonLaunchPadAttributes::Position> propPosition;
     static PropertyHolder<GridElement::AbletonLaunchPadAttributes::ZoomLevel> propZoomLevel;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const GridElement::AbletonLaunchPadAttributes& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, GridElement::AbletonLaunchPadAttributes& record);
 };

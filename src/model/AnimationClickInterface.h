@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnimationEvent.h"
 #include "BaseTreeInterface.h"
 
 /** Animation shown when a finger touches the element. */
@@ -11,4 +12,9 @@ public:
     static constexpr const char* typeName = "AnimationClick";
 
     static void polulateSubtreeIdentifierArray (std::vector<juce::Identifier>& array);
+
+    /** A new wrapper node holding the event node as its only child. */
+    static juce::ValueTree createTreeFromDataStruct (const AnimationEvent& record);
+    /** Converts the first "AnimationEvent" child. */
+    static void createDataStruct (const juce::ValueTree& tree, AnimationEvent& record);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Animations.h"
 #include "BaseTreeInterface.h"
 
 /** The three finger animations of an element. */
@@ -11,4 +12,9 @@ public:
     static constexpr const char* typeName = "Animations";
 
     static void polulateSubtreeIdentifierArray (std::vector<juce::Identifier>& array);
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const Animations& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, Animations& record);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseTreeInterface.h"
+#include "GridElement.h"
 #include "PropertyHolder.h"
 
 /** Node type "ButtonProgramChangeAttributes" of the layout tree. */
@@ -29,4 +30,9 @@ public:
     static PropertyHolder<unsigned char> propBankLSB_B;
     static PropertyHolder<bool> propProgram_B_disabled;
     static PropertyHolder<unsigned char> propProgram_B;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const GridElement::ButtonProgramChangeAttributes& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, GridElement::ButtonProgramChangeAttributes& record);
 };

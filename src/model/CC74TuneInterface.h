@@ -17,4 +17,9 @@ public:
 
     static PropertyHolder<unsigned char> propInitialValue;
     static PropertyHolder<CC74Tune::Gesture> propGesture;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const CC74Tune& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, CC74Tune& record);
 };

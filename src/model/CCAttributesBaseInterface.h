@@ -20,4 +20,9 @@ public:
     static PropertyHolder<unsigned char> propMaxValue;
     static PropertyHolder<unsigned char> propSmoothing;
     static PropertyHolder<unsigned char> propIntensity;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const CCAttributesBase& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, CCAttributesBase& record);
 };

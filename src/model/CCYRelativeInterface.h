@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseTreeInterface.h"
+#include "CCYRelative.h"
 #include "PropertyHolder.h"
 
 /** Node type "CCYRelative" of the layout tree. */
@@ -17,4 +18,9 @@ public:
     static PropertyHolder<bool> propDisabled;
     static PropertyHolder<unsigned char> propController;
     static PropertyHolder<unsigned char> propInitialValue;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const CCYRelative& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, CCYRelative& record);
 };

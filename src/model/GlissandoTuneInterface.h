@@ -20,4 +20,9 @@ public:
     static PropertyHolder<GlissandoTune::Style> propStyle;
     static PropertyHolder<unsigned char> propSmoothing;
     static PropertyHolder<unsigned char> propPitchBendRange;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const GlissandoTune& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, GlissandoTune& record);
 };

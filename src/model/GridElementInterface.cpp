@@ -1,6 +1,7 @@
 #include "GridElementInterface.h"
 
 #include "AnimationInterface.h"
+#include "RecordConversion.h"
 
 GridElementInterface::GridElementInterface (juce::ValueTree node)
     : BaseTreeInterface (std::move (node))
@@ -16,4 +17,27 @@ void GridElementInterface::polulateSubtreeIdentifierArray (std::vector<juce::Ide
     array.push_back (AnimationInterface::getTreeIdentifier());
     array.push_back (GeometryInterface::getTreeIdentifier());
     array.push_back (GridElementAttributeInterface::getTreeIdentifier());
+}
+
+juce::ValueTree GridElementInterface::createTreeFromDataStruct (const GridElement& record)
+{
+    auto node = conversion::makeNode<GridElementInterface>();
+    node.appendChild (StyleInterface::createTreeFromDataStruct (record.getStyle()), nullptr);
+    node.appendChild (AnimationInterface::createTreeFromDataStruct (record.getAnimations()), nullptr);
+    node.appendChild (GeometryInterface::createTreeFromDataStruct (record.getGeometry()), nullptr);
+    node.appendChild (GridElementAttributeInterface::createTreeFromDataStruct (record), nullptr);
+    return node;
+}
+
+void GridElementInterface::createDataStruct (const juce::ValueTree& tree, GridElement& record)
+{
+    StyleInterface::createDataStruct (conversion::firstChild<StyleInterface> (tree), record.getStyle());
+    AnimationInterface::createDataStruct (conversion::firstChild<AnimationInterface> (tree), record.getAnimations());
+    GeometryInterface::createDataStruct (conversion::firstChild<GeometryInterface> (tree), record.getGeometry());
+    GridElementAttributeInterface::createDataStruct (getGridElementAttributeTree (tree), record);
+}
+
+juce::ValueTree GridElementInterface::getGridElementAttributeTree (const juce::ValueTree& tree)
+{
+    return conversion::firstChild<GridElementAttributeInterface> (tree);
 }

@@ -2,6 +2,7 @@
 
 #include "BaseTreeInterface.h"
 #include "GeometryInterface.h"
+#include "GridElement.h"
 #include "GridElementAttributeInterface.h"
 #include "StyleInterface.h"
 
@@ -20,6 +21,14 @@ public:
     GridElementAttributeInterface getGridElementAttribute() const { return gridElementAttribute; }
     GeometryInterface getGeometry() const { return geometry; }
     StyleInterface getStyle() const { return style; }
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const GridElement& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, GridElement& record);
+
+    /** The first "GridElementAttribute" child of a "GridElement" node (an invalid tree when there is none). */
+    static juce::ValueTree getGridElementAttributeTree (const juce::ValueTree& tree);
 
 private:
     GridElementAttributeInterface gridElementAttribute;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseTreeInterface.h"
+#include "GridElement.h"
 #include "PropertyHolder.h"
 
 /** Node type "KeyAttributes" of the layout tree. */
@@ -16,4 +17,9 @@ public:
 
     static PropertyHolder<unsigned char> propMidiChannel;
     static PropertyHolder<unsigned char> propMidiGroup;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const GridElement::KeyAttributes& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, GridElement::KeyAttributes& record);
 };

@@ -74,7 +74,7 @@ struct Keyboard
         GlissandoTune glissandoTune;
         CC74Tune cc74Tune;
         std::uint8_t flags;
-        std::uint8_t reserved[7];
+        [[maybe_unused]] std::uint8_t reserved[7];
 
         static void checkLayout() noexcept;
     };
@@ -128,7 +128,7 @@ struct Keyboard
 
 private:
     GridElement::KeyAttributes keyAttributes;
-    std::uint8_t reserved[GridElement::attributeAreaSize - sizeof (GridElement::KeyAttributes)];
+    [[maybe_unused]] std::uint8_t reserved[GridElement::attributeAreaSize - sizeof (GridElement::KeyAttributes)];
     std::uint8_t type;
     Geometry geometry;
     Animations animations;

@@ -21,4 +21,9 @@ public:
     static PropertyHolder<bool> propChromaNotesShown;
     static PropertyHolder<bool> propMPEEnabled;
     static PropertyHolder<Keyboard::MPEMasterChannel> propMPEMasterChannel;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const Keyboard::Attributes& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, Keyboard::Attributes& record);
 };

@@ -80,7 +80,7 @@ private:
     Version version;
     std::uint8_t counts[4]; // main grid elements, main keyboards, alt grid elements, alt keyboards
     Attributes attributes;
-    std::uint8_t reserved[7];
+    [[maybe_unused]] std::uint8_t reserved[7];
     KeyboardArray mainKeyboards;
     GridElementArray mainGridElements;
     KeyboardArray altKeyboards;

@@ -1,6 +1,8 @@
 #include "model/LayoutManager.h"
 
+#include "model/Layout.h"
 #include "model/LayoutTagInterface.h"
+#include "model/LayoutUtils.h"
 #include "platform/NativeDialogs.h"
 #include "resources/HelperText.h"
 
@@ -286,6 +288,11 @@ bool writeXmlReplacing (const juce::XmlElement& xml, const juce::File& target)
 }
 } // namespace
 
+LayoutManager::LayoutManager()
+    : LayoutManager (RuviZentLayoutInterface::createTreeEmptyLayout (newLayoutName))
+{
+}
+
 LayoutManager::LayoutManager (juce::ValueTree initialRoot)
 {
     adopt (initialRoot);
@@ -353,6 +360,39 @@ bool LayoutManager::saveLayout (const std::string& filePath)
     return true;
 }
 
+void LayoutManager::createNewLayout()
+{
+    if (loadLayoutTree (RuviZentLayoutInterface::createTreeEmptyLayout (newLayoutName)))
+        layoutPath.clear();
+}
+
+std::uint8_t LayoutManager::getNumGridElementAvailable (bool alt)
+{
+    const auto record = packCurrentLayout();
+    const auto used = record.getNumGridElements (alt ? Layout::Half::Alt : Layout::Half::Main);
+    return static_cast<std::uint8_t> (Layout::maxGridElements - used);
+}
+
+std::uint8_t LayoutManager::getNumKeyboardsAvailable (bool alt)
+{
+    const auto record = packCurrentLayout();
+    const auto used = record.getNumKeyboards (alt ? Layout::Half::Alt : Layout::Half::Main);
+    return static_cast<std::uint8_t> (Layout::maxKeyboards - used);
+}
+
+Layout LayoutManager::packCurrentLayout() const
+{
+    // The conversion keeps at most the record's capacity of each half and counts what it kept. A layout that no
+    // longer conforms is not converted: its count bytes stay 0xFF.
+    auto record = packed::filled<Layout>();
+    const auto layout = currentLayout.getValueTree();
+
+    if (LayoutUtils::generalCheckTreeValid (layout))
+        LayoutInterface::createDataStruct (layout, record);
+
+    return record;
+}
+
 bool LayoutManager::isLayoutFile (const juce::File& file)
 {
     return file.getFileName().endsWithIgnoreCase (layoutFileExtension);
@@ -371,8 +411,7 @@ void LayoutManager::adopt (const juce::ValueTree& newRoot)
     // Assigning the handle keeps the listeners that were added to it.
     rootTree = newRoot;
     layoutRoot = RuviZentLayoutInterface (newRoot);
-    const LayoutTagInterface layoutTag (
-        layoutRoot.getRevisions().getValueTree().getChildWithName (LayoutTagInterface::treeIdentifer));
+    const LayoutTagInterface layoutTag (layoutRoot.getRevisions().getLastLayoutTagTree());
     currentLayout = layoutTag.getLayout();
 
     if (isDifferentRoot)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Layout.h"
 #include "model/LayoutInterface.h"
 #include "model/RuviZentLayoutInterface.h"
 
@@ -52,7 +53,8 @@ public:
     /** Adopts a new empty layout named "New Layout" and forgets the path. */
     void createNewLayout();
 
-    /** How many more grid elements the main (false) or alt (true) half can take. */
+    /** How many more grid elements the main (false) or alt (true) half can take (48 at most), counted in the packed
+        record of the current layout. A current layout that no longer conforms counts as 49 (and 5 keyboards). */
     std::uint8_t getNumGridElementAvailable (bool alt);
 
     /** How many more keyboards the main (false) or alt (true) half can take. */
@@ -85,6 +87,8 @@ public:
 
 private:
     void adopt (const juce::ValueTree& newRoot);
+    /** The current layout as a packed record, to count the elements of each half. */
+    Layout packCurrentLayout() const;
 
     /** The open root; the handle that listeners are added to (the views hand out copies of theirs). */
     juce::ValueTree rootTree;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "BaseTreeInterface.h"
+#include "Layout.h"
 #include "LayoutInterface.h"
 #include "PropertyHolder.h"
 #include "PropertyHolderString.h"
 #include <cstdint>
+#include <string>
 
 /** One revision of a layout: its number, name, date and the layout itself. */
 class LayoutTagInterface : public BaseTreeInterface<LayoutTagInterface, BaseTreeType::Record>
@@ -24,6 +26,12 @@ public:
     static PropertyHolderString propDate;
 
     LayoutInterface getLayout() const { return layout; }
+
+    /** A new "LayoutTag" node with the revision number, tag name and date, holding the layout's node. */
+    static juce::ValueTree createTreeFromDataStruct (const Layout& layout,
+                                                     std::string tagName,
+                                                     std::string date,
+                                                     const unsigned long& revision);
 
 private:
     LayoutInterface layout;

@@ -2,6 +2,7 @@
 
 #include "model/Geometry.h"
 #include "model/GeometryInterface.h"
+#include "model/Version.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_graphics/juce_graphics.h>
@@ -15,8 +16,11 @@ class LayoutUtils
 public:
     LayoutUtils() = delete;
 
-    // The program version (createRuviZentVersion) and the layout data format version (createRuviDataVersion)
-    // belong here, next to the packed Version record.
+    /** The version of this program: V 1.0.2, commit "4f610031". */
+    static Version createRuviZentVersion();
+
+    /** The version of the layout data format this program writes: V 1.0.10, commit "18b3f792". */
+    static Version createRuviDataVersion();
 
     /** A view of the element's first "Geometry" child; the view holds an invalid tree when there is none.
         The element is a "GridElement" or a "Keyboard" node. */

@@ -1,1 +1,17 @@
 #include "LiftTuneInterface.h"
+#include "RecordConversion.h"
+
+juce::ValueTree LiftTuneInterface::createTreeFromDataStruct (const LiftTune& record)
+{
+    auto node = conversion::makeNode<LiftTuneInterface>();
+    conversion::setField (node, propDisabled, record.isDisabled() ? 1 : 0);
+    conversion::setField (node, propIntensity, record.getIntensity());
+    return node;
+}
+
+void LiftTuneInterface::createDataStruct (const juce::ValueTree& tree, LiftTune& record)
+{
+    record.setDisabled (conversion::readFlag (tree, propDisabled));
+    // The tree allows 0..255, the record holds 7 bits: larger values are packed as 127 rather than wrapping.
+    record.setIntensity (conversion::readByteLimitedTo (tree, propIntensity, 127));
+}

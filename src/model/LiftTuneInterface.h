@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseTreeInterface.h"
+#include "LiftTune.h"
 #include "PropertyHolder.h"
 
 /** Node type "LiftTune" of the layout tree. */
@@ -15,4 +16,9 @@ public:
 
     static PropertyHolder<bool> propDisabled;
     static PropertyHolder<unsigned char> propIntensity;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const LiftTune& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, LiftTune& record);
 };

@@ -47,7 +47,7 @@ struct Scale
 
 private:
     std::uint8_t name[2];
-    std::uint8_t spare; // no field: never written
+    [[maybe_unused]] std::uint8_t spare; // no field: never written
     std::uint8_t startNoteAndLineOffset;
 
     static void checkLayout() noexcept;

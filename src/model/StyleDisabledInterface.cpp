@@ -1,1 +1,6 @@
 #include "StyleDisabledInterface.h"
+
+juce::ValueTree StyleDisabledInterface::createTreeFromDataStruct()
+{
+    return juce::ValueTree (getTreeIdentifier());
+}

@@ -9,4 +9,7 @@ public:
     using BaseTreeInterface::BaseTreeInterface;
 
     static constexpr const char* typeName = "DisabledProperties";
+
+    /** A new, empty "DisabledProperties" node. */
+    static juce::ValueTree createTreeFromDataStruct();
 };

@@ -2,6 +2,7 @@
 
 #include "BaseTreeInterface.h"
 #include "PropertyHolder.h"
+#include "Style.h"
 
 /** Node type "Fader1DProperties" of the layout tree. */
 class StyleFader1DInterface : public BaseTreeInterface<StyleFader1DInterface, BaseTreeType::Record>
@@ -16,4 +17,9 @@ public:
     static PropertyHolder<unsigned int> propBarColor;
     static PropertyHolder<unsigned int> propEdgeColor;
     static PropertyHolder<unsigned int> propBackgroundColor;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const Style::Fader1DProperties& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, Style::Fader1DProperties& record);
 };

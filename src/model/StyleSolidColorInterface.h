@@ -2,6 +2,7 @@
 
 #include "BaseTreeInterface.h"
 #include "PropertyHolder.h"
+#include "Style.h"
 
 /** Node type "SolidColorProperties" of the layout tree. */
 class StyleSolidColorInterface : public BaseTreeInterface<StyleSolidColorInterface, BaseTreeType::Record>
@@ -14,4 +15,9 @@ public:
     static void polulatePropArray (std::vector<PropertyHolderBase*>& array);
 
     static PropertyHolder<unsigned int> propColor;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const Style::SolidColorProperties& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, Style::SolidColorProperties& record);
 };

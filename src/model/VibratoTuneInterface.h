@@ -18,4 +18,9 @@ public:
     static PropertyHolder<VibratoTune::Style> propStyle;
     static PropertyHolder<unsigned char> propIntensity;
     static PropertyHolder<unsigned char> propSmoothing;
+
+    /** A new node from the record: every field clamped to its descriptor's range, set without undo. */
+    static juce::ValueTree createTreeFromDataStruct (const VibratoTune& record);
+    /** Writes the record's fields from the node, cut to their width; other bits and bytes keep their value. */
+    static void createDataStruct (const juce::ValueTree& tree, VibratoTune& record);
 };

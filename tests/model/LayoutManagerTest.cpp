@@ -90,12 +90,140 @@ protected:
     juce::File folder;
 };
 
+/** A valid root whose halves hold the given numbers of grid elements and keyboards. */
+juce::ValueTree makeRootWithHalves (int mainGridElements, int mainKeyboards, int altGridElements, int altKeyboards)
+{
+    auto root = makeMinimalRootTree();
+    const auto layout = getLayoutNode (root);
+
+    const auto fill = [] (juce::ValueTree half, int gridElements, int keyboards)
+    {
+        for (int i = 0; i < gridElements; ++i)
+            half.appendChild (makeGridElementTree (GridElement::Type::ButtonNote), nullptr);
+        for (int i = 0; i < keyboards; ++i)
+            half.appendChild (makeKeyboardTree (Keyboard::Type::Iso), nullptr);
+    };
+
+    fill (layout.getChildWithName ("MainLayout"), mainGridElements, mainKeyboards);
+    fill (layout.getChildWithName ("AltLayout"), altGridElements, altKeyboards);
+    return root;
+}
+
 int countFilesIn (const juce::File& folder)
 {
     // Hidden files included: a temporary file left behind counts.
     return folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*").size();
 }
 } // namespace
+
+TEST_F (LayoutManagerTest, ANewManagerHoldsAnEmptyLayoutNamedNewLayout)
+{
+    LayoutManager manager;
+
+    const auto root = manager.getRootTree();
+    EXPECT_TRUE (RuviZentLayoutInterface::checkTreeValid (root));
+    EXPECT_EQ (root[nameKey].toString(), "New Layout");
+    EXPECT_EQ (manager.layoutRoot.getValueTree(), root);
+    EXPECT_EQ (manager.currentLayout.getValueTree(), getLayoutNode (root));
+    EXPECT_EQ (manager.currentLayout.getMainLayoutTree().getNumChildren(), 0);
+    EXPECT_EQ (manager.currentLayout.getAltLayoutTree().getNumChildren(), 0);
+    EXPECT_EQ (root.getChildWithName ("VersionRuviZent")["patch"].toString(), "2");
+
+    EXPECT_TRUE (manager.layoutPath.empty());
+    EXPECT_FALSE (manager.layoutNeedSave);
+    EXPECT_FALSE (manager.undoManager.canUndo());
+    EXPECT_EQ (dialogs.getCalls().size(), 0u);
+
+    EXPECT_EQ (manager.getNumGridElementAvailable (false), 48);
+    EXPECT_EQ (manager.getNumGridElementAvailable (true), 48);
+    EXPECT_EQ (manager.getNumKeyboardsAvailable (false), 4);
+    EXPECT_EQ (manager.getNumKeyboardsAvailable (true), 4);
+
+    // Every new layout gets an id of its own.
+    const auto idOf = [] (const LayoutManager& m) { return m.currentLayout.getValueTree()["uniqueID"]; };
+    int sameIds = 0;
+    for (int i = 0; i < 8; ++i)
+        sameIds += idOf (LayoutManager()) == idOf (manager) ? 1 : 0;
+    EXPECT_LT (sameIds, 8);
+}
+
+TEST_F (LayoutManagerTest, TheBudgetOfEachHalfIsWhatItsPackedRecordCanStillTake)
+{
+    struct Case
+    {
+        int mainGrid, mainKeyboards, altGrid, altKeyboards;
+        int expectedMainGrid, expectedMainKeyboards, expectedAltGrid, expectedAltKeyboards;
+    };
+    const Case cases[] = {
+        {48, 0, 0, 0, /* -> */ 0, 4, 48, 4},
+        {47, 3, 0, 4, /* -> */ 1, 1, 48, 0},
+        {0, 4, 47, 3, /* -> */ 48, 0, 1, 1},
+        {2, 1, 48, 4, /* -> */ 46, 3, 0, 0},
+        // The record keeps the first 48 and 4 of a half that holds more.
+        {50, 5, 1, 0, /* -> */ 0, 0, 47, 4},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.mainGrid) + "/" + juce::String (c.mainKeyboards) + " and " +
+                      juce::String (c.altGrid) + "/" + juce::String (c.altKeyboards));
+        auto root = makeRootWithHalves (c.mainGrid, c.mainKeyboards, c.altGrid, c.altKeyboards);
+        const auto before = xmlOf (root);
+        LayoutManager manager (root);
+
+        EXPECT_EQ (manager.getNumGridElementAvailable (false), c.expectedMainGrid);
+        EXPECT_EQ (manager.getNumKeyboardsAvailable (false), c.expectedMainKeyboards);
+        EXPECT_EQ (manager.getNumGridElementAvailable (true), c.expectedAltGrid);
+        EXPECT_EQ (manager.getNumKeyboardsAvailable (true), c.expectedAltKeyboards);
+        EXPECT_EQ (xmlOf (root), before);
+    }
+
+    // A layout read from a file holds every value as text and counts the same.
+    const auto file = writeLayoutFile ("Counted.rvl", makeRootWithHalves (47, 3, 48, 4));
+    LayoutManager manager;
+    ASSERT_TRUE (manager.loadLayout (file.getFullPathName().toStdString()));
+    EXPECT_EQ (manager.getNumGridElementAvailable (false), 1);
+    EXPECT_EQ (manager.getNumKeyboardsAvailable (false), 1);
+    EXPECT_EQ (manager.getNumGridElementAvailable (true), 0);
+    EXPECT_EQ (manager.getNumKeyboardsAvailable (true), 0);
+
+    // Elements added by the editor count at once.
+    auto main = manager.currentLayout.getMainLayoutTree();
+    main.appendChild (makeGridElementTree (GridElement::Type::Key), &manager.undoManager);
+    EXPECT_EQ (manager.getNumGridElementAvailable (false), 0);
+    manager.undoManager.undo();
+    EXPECT_EQ (manager.getNumGridElementAvailable (false), 1);
+}
+
+TEST_F (LayoutManagerTest, ACurrentLayoutThatNoLongerConformsCountsAsIfNothingWereConverted)
+{
+    auto root = makeRootWithHalves (48, 4, 48, 4);
+    LayoutManager manager (root);
+    getLayoutNode (root).removeProperty ("uniqueID", nullptr);
+
+    EXPECT_EQ (manager.getNumGridElementAvailable (false), 49);
+    EXPECT_EQ (manager.getNumGridElementAvailable (true), 49);
+    EXPECT_EQ (manager.getNumKeyboardsAvailable (false), 5);
+    EXPECT_EQ (manager.getNumKeyboardsAvailable (true), 5);
+}
+
+TEST_F (LayoutManagerTest, ANewLayoutForgetsThePathButNotTheFlag)
+{
+    LayoutManager manager;
+    const auto file = writeLayoutFile ("Opened.rvl", makeRootTree (2, 1));
+    ASSERT_TRUE (manager.loadLayout (file.getFullPathName().toStdString()));
+    manager.layoutNeedSave = true;
+    const auto opened = manager.getRootTree();
+
+    manager.createNewLayout();
+    EXPECT_NE (manager.getRootTree(), opened);
+    EXPECT_EQ (manager.getRootTree()[nameKey].toString(), "New Layout");
+    EXPECT_EQ (manager.currentLayout.getMainLayoutTree().getNumChildren(), 0);
+    EXPECT_EQ (manager.getNumGridElementAvailable (false), 48);
+    EXPECT_TRUE (manager.layoutPath.empty());
+    EXPECT_TRUE (manager.layoutNeedSave);
+    EXPECT_EQ (dialogs.getCalls().size(), 0u);
+}
 
 TEST_F (LayoutManagerTest, AdoptsTheGivenRootItselfAndTheLayoutOfItsFirstTag)
 {
@@ -536,6 +664,11 @@ TEST_F (LayoutManagerTest, NothingCanBeUndoneOrRedoneAfterAnotherLayoutIsAdopted
     EXPECT_FALSE (manager.undoManager.canUndo());
     EXPECT_FALSE (manager.undoManager.canRedo());
 
+    editTheOpenLayout();
+    manager.createNewLayout();
+    EXPECT_FALSE (manager.undoManager.canUndo());
+    EXPECT_FALSE (manager.undoManager.canRedo());
+
     // Refused layouts and the same root again leave the history of the open layout alone.
     editTheOpenLayout();
     EXPECT_FALSE (manager.loadLayoutTree (juce::ValueTree ("Song")));
@@ -565,10 +698,21 @@ TEST_F (LayoutManagerTest, AListenerOnTheRootKeepsHearingTheLayoutThatIsOpen)
     main.appendChild (makeGridElementTree (GridElement::Type::Fader2D), nullptr);
     EXPECT_EQ (listener.childrenAdded, 1);
 
+    manager.createNewLayout();
+    EXPECT_EQ (listener.redirects, 3);
+    manager.getRootTree().setProperty (nameKey, "renamed", &manager.undoManager);
+    EXPECT_EQ (listener.propertyChanges, 2);
+    EXPECT_EQ (listener.lastProperty, nameKey);
+    auto newMain = manager.currentLayout.getMainLayoutTree();
+    newMain.appendChild (makeKeyboardTree(), nullptr);
+    EXPECT_EQ (listener.childrenAdded, 2);
+
     // Layouts that were closed are no longer heard.
     first.setProperty (nameKey, "closed", nullptr);
     received.setProperty (nameKey, "closed", nullptr);
-    EXPECT_EQ (listener.propertyChanges, 1);
+    main.appendChild (makeGridElementTree (GridElement::Type::Fader2D), nullptr);
+    EXPECT_EQ (listener.propertyChanges, 2);
+    EXPECT_EQ (listener.childrenAdded, 2);
 
     manager.getRootTree().removeListener (&listener);
 }

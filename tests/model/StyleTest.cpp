@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -323,10 +325,13 @@ TEST (StyleGetPixelColor, FaderStylesOnKeysAndUnusualLevelsAreDefined)
 
 TEST (StyleGetPixelColor, SweepEveryTypeSizeAndCell)
 {
-    // Every type byte, sizes 1 x 1 to 42 x 24, every cell and a set of levels including NaN: no sanitizer report.
+    // Every size from 1 x 1 to 42 x 24 and every cell for the listed types and the image types, a coarser grid of
+    // sizes for every other type byte, levels including NaN and infinities: no sanitizer report, and the types
+    // without a rule of their own draw the checkerboard everywhere.
     std::mt19937 random (20261213u);
     std::printf ("StyleGetPixelColor sweep seed 20261213\n");
     const float levels[] = {0.0f, 0.25f, 0.5f, 1.0f, notANumber, infinity, -1.0f, 7.5f};
+    const int listed[] = {0, 1, 2, 3, 4, 5, 10, 20, 30, 31, 32, 200, 210, 255};
 
     unsigned checksum = 0;
     for (int type = 0; type < 256; ++type)
@@ -336,24 +341,32 @@ TEST (StyleGetPixelColor, SweepEveryTypeSizeAndCell)
             b = static_cast<std::uint8_t> (random());
         auto style = packed::fromBytes<Style> (bytes);
         style.setType (static_cast<Style::Type> (type));
-        const bool isFader = type == 10 || type == 20;
 
-        for (int w = 1; w <= 42; w += (isFader ? 1 : 5))
-            for (int h = 1; h <= 24; h += (isFader ? 1 : 3))
-                for (const auto level : levels)
-                {
-                    auto param = Style::PixParam::forLevels (level, levels[static_cast<std::size_t> (w) % 8]);
-                    if (!isFader)
-                        param = Style::PixParam::forButton (static_cast<std::uint8_t> (w & 1));
+        const bool isFader = type == 10 || type == 20;
+        const bool isListed = std::find (std::begin (listed), std::end (listed), type) != std::end (listed);
+        const bool drawsCheckerboard = !isListed || type == 200 || type == 210 || type == 255;
+        const int step = isListed ? 1 : 7;
+
+        std::vector<Style::PixParam> params;
+        if (isFader)
+            for (const auto level : levels)
+                params.push_back (Style::PixParam::forLevels (level, levels[(params.size() * 3) % 8]));
+        else
+            params = {Style::PixParam(), Style::PixParam::forButton (0)};
+
+        for (int w = 1; w <= 42; w += step)
+            for (int h = 1; h <= 24; h += step)
+                for (const auto& param : params)
                     for (int y = 0; y < h; ++y)
                         for (int x = 0; x < w; ++x)
                         {
                             const auto c = at (style, x, y, w, h, param);
                             checksum += static_cast<unsigned> (c.red + c.green + c.blue);
+                            if (drawsCheckerboard)
+                            {
+                                ASSERT_EQ (c, ((x + y) % 2 != 0 ? Color{63, 0, 0} : black)) << "type " << type;
+                            }
                         }
-                    if (!isFader)
-                        break;
-                }
     }
     EXPECT_GT (checksum, 0u);
 }

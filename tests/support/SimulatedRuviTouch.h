@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testsupport
+{
+/** A stand-in for the Ruvi Touch on the other end of the MIDI link, for tests.
+
+    It speaks the device's side of the File Dump transfers: it takes a "LYT_" or "LYTC" file into one of its 16
+    layout slots (acknowledging the header with 00 and each good packet with its number, asking for a resend of
+    a bad one, decoding a compressed file and storing the 12,320-byte record at the end of file), and serves a
+    slot back as "LYT_" or "LYTC" when asked with a File Dump request. Its packing, checksum and compression
+    code is its own, written apart from the program's, so a mistake the two share cannot pass unnoticed.
+
+    Messages in and out are raw MIDI byte vectors (System Exclusive from F0 to F7). Replies are queued with the
+    time at which they are due; whoever connects the device takes them with takeDue. Told to, it misbehaves in
+    the ways listed in Misbehaviour. */
+class SimulatedRuviTouch
+{
+public:
+    using Message = std::vector<std::uint8_t>;
+
+    static constexpr std::uint8_t kDeviceId = 0x01;
+    static constexpr std::size_t kSlots = 16;
+    static constexpr std::size_t kLayoutSize = 12320;
+    static constexpr std::size_t kCompressedLayoutMax = 12325;
+    static constexpr std::size_t kPacketData = 112;
+
+    struct Misbehaviour
+    {
+        // While taking a file from the program (packet numbers as on the wire; -1: never).
+        bool dropHeaderAcknowledgement = false;
+        int dropAcknowledgementOf = -1;
+        int duplicateAcknowledgementOf = -1;
+        int resendRequestsFor = -1;                 // ask for this packet again ...
+        int resendRequestCount = 0;                 // ... this many times before taking it
+        int waitAt = -1;                            // answer this packet with Wait instead of an acknowledgement
+        std::optional<std::uint32_t> resumeAfterMs; // then acknowledge it this much later; none: stay silent
+        int cancelAt = -1;                          // answer this packet with Cancel
+        std::uint32_t replyDelayMs = 0;             // every reply this late
+
+        // While serving a file to the program.
+        int corruptChecksumOf = -1;  // send this packet with a wrong checksum ...
+        int corruptCount = 0;        // ... this many times
+        int skipPacketNumberAt = -1; // number the packets from this one on one too high
+        int silentAfterPacket = -2;  // stop sending after this packet (-1: right after the header)
+        std::optional<std::uint32_t> announcedLength;
+        std::optional<std::string> announcedName;
+        std::optional<std::string> announcedType;
+    };
+
+    Misbehaviour misbehave;
+
+    SimulatedRuviTouch();
+
+    /** A MIDI message from the program. */
+    void receive (const Message& message, std::uint32_t nowMs);
+    /** The device's replies due by now, in order. */
+    std::vector<Message> takeDue (std::uint32_t nowMs);
+    /** Lets delayed actions (a resume after Wait) happen. */
+    void tick (std::uint32_t nowMs);
+
+    std::array<std::uint8_t, kLayoutSize>& slot (std::size_t index) { return slots.at (index); }
+    const std::array<std::uint8_t, kLayoutSize>& slot (std::size_t index) const { return slots.at (index); }
+
+    // What happened, for the tests to look at.
+    int filesStored = 0;
+    int cancelsReceived = 0;
+    int packetsTaken = 0;
+    std::string lastRefusal; // why the last file was refused or dropped, empty when none
+    std::vector<Message> fromProgram;
+
+    // The device's own codec, exposed so tests can build messages with it.
+    static Message pack7 (const std::uint8_t* data, std::size_t n, std::uint8_t& checksum);
+    static std::optional<std::vector<std::uint8_t>>
+    unpack7 (const std::uint8_t* encoded, std::size_t m, std::uint8_t& checksum);
+    static std::vector<std::uint8_t> compress (const std::vector<std::uint8_t>& input);
+    static std::optional<std::vector<std::uint8_t>> decompress (const std::vector<std::uint8_t>& stream);
+
+private:
+    struct Incoming
+    {
+        std::uint8_t sender = 0;
+        bool compressed = false;
+        std::size_t slot = 0;
+        std::vector<std::uint8_t> data;
+        std::size_t length = 0;
+        std::uint8_t expected = 0;
+        int resendsAsked = 0;
+    };
+
+    struct Outgoing
+    {
+        std::uint8_t requester = 0;
+        std::vector<std::uint8_t> file;
+        std::size_t offset = 0;
+        int packet = -1; // -1: the header is out
+        bool headerAcknowledged = false;
+        bool finished = false;
+        int corruptionsSent = 0;
+    };
+
+    void queue (Message message, std::uint32_t nowMs);
+    void handshake (std::uint8_t to, std::uint8_t code, std::uint8_t packet, std::uint32_t nowMs);
+    void onHeader (const Message& m, std::uint32_t nowMs);
+    void onDataPacket (const Message& m, std::uint32_t nowMs);
+    void onEndOfFile();
+    void onRequest (const Message& m, std::uint32_t nowMs);
+    void onHandshake (std::uint8_t code, std::uint8_t packet, std::uint32_t nowMs);
+    void sendNext (std::uint32_t nowMs);
+
+    std::array<std::array<std::uint8_t, kLayoutSize>, kSlots> slots;
+    std::optional<Incoming> incoming;
+    std::optional<Outgoing> outgoing;
+    std::deque<std::pair<std::uint32_t, Message>> outbox;
+    std::optional<std::pair<std::uint32_t, Message>> resumeLater;
+};
+} // namespace testsupport
