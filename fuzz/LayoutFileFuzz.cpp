@@ -36,16 +36,24 @@ void checkThat (bool condition, const char* what)
 
 #define check(condition) checkThat ((condition), #condition)
 
+/** A folder of this run's own for the input and output files, removed when the run ends. */
 const juce::File& scratchFolder()
 {
-    static const juce::File folder = []
+    struct Folder
     {
-        auto f = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getNonexistentChildFile ("LayoutFileFuzz", {}, false);
-        f.createDirectory();
-        return f;
-    }();
-    return folder;
+        Folder()
+            : file (juce::File::getSpecialLocation (juce::File::tempDirectory)
+                        .getNonexistentChildFile ("LayoutFileFuzz", {}, false))
+        {
+            file.createDirectory();
+        }
+        ~Folder() { file.deleteRecursively(); }
+
+        juce::File file;
+    };
+
+    static const Folder folder;
+    return folder.file;
 }
 
 std::string pathOf (const juce::File& file)
