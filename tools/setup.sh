@@ -74,9 +74,17 @@ case "$mode" in
     test)
         install_packages
         build
-        tools/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
+        set +e
+        tools/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs" 2>&1 | tee build/ctest.log
+        status=${PIPESTATUS[0]}
+        set -e
+        [ "$status" -eq 0 ] || exit "$status"
         fuzz_smoke
-        echo "all tests passed"
+        # One closing line for the whole run: the ctest counts (the fuzz smoke runs abort the script on a finding).
+        summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' build/ctest.log | tail -n 1)
+        failed=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')
+        total=$(echo "$summary" | sed -E 's/.* tests failed out of ([0-9]+).*/\1/')
+        echo "tests: $((total - failed)) passed, $failed failed"
         ;;
     *)
         echo "usage: $0 run|test" >&2
