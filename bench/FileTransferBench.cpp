@@ -1,7 +1,7 @@
 // Messages and bytes on the wire for pushing a layout to the device, compressed ("LYTC") and not ("LYT_"),
 // against a peer that acknowledges every header and packet at once.
-#include "../tests/support/FullLayoutRecord.h"
-#include "../tests/support/LayoutShapes.h"
+#include "support/FullLayoutRecord.h"
+#include "support/LayoutShapes.h"
 #include "device/FileTransferManager.h"
 #include "device/UZip.h"
 

@@ -5,7 +5,7 @@
 #include "model/LayoutSchema.h"
 
 // The shared test factory builds the layout; it is compiled into this program directly.
-#include "../tests/support/LayoutTreeFactory.cpp"
+#include "support/LayoutTreeFactory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "model/LayoutSchema.h"
 
 // The shared test factory builds the layouts; it is compiled into this program directly.
-#include "../tests/support/LayoutTreeFactory.cpp"
+#include "support/LayoutTreeFactory.h"
 
 #include <benchmark/benchmark.h>
 
