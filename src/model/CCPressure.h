@@ -1,37 +1,6 @@
 #pragma once
 
-#include "model/CCAttributesBase.h"
+#include "model/CCController.h"
 
 /** Control changes driven by the finger's pressure, as the device stores them (6 bytes). */
-struct CCPressure
-{
-    CCAttributesBase& getAttributes() noexcept { return attributes; }
-    const CCAttributesBase& getAttributes() const noexcept { return attributes; }
-    /** Bit 0 of byte 5: set while the stream is off. */
-    bool isDisabled() const noexcept { return packed::getBits (flagAndController, 0, 1) != 0; }
-    /** Bits 1-7 of byte 5. */
-    std::uint8_t getController() const noexcept { return packed::getBits (flagAndController, 1, 7); }
-
-    void setDisabled (bool shouldBeDisabled) noexcept
-    {
-        flagAndController = packed::setBits (flagAndController, 0, 1, shouldBeDisabled ? 1u : 0u);
-    }
-    /** Stores the low 7 bits of the number; the flag bit is kept. */
-    void setController (std::uint8_t newController) noexcept
-    {
-        flagAndController = packed::setBits (flagAndController, 1, 7, newController);
-    }
-
-private:
-    CCAttributesBase attributes;
-    std::uint8_t flagAndController;
-
-    static void checkLayout() noexcept;
-};
-
-inline void CCPressure::checkLayout() noexcept
-{
-    static_assert (packed::isPackedRecord<CCPressure, 6>());
-    static_assert (offsetof (CCPressure, attributes) == 0);
-    static_assert (offsetof (CCPressure, flagAndController) == 5);
-}
+using CCPressure = CCController;

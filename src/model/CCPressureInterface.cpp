@@ -10,17 +10,10 @@ void CCPressureInterface::polulateSubtreeIdentifierArray (std::vector<juce::Iden
 
 juce::ValueTree CCPressureInterface::createTreeFromDataStruct (const CCPressure& record)
 {
-    auto node = conversion::makeNode<CCPressureInterface>();
-    conversion::setField (node, propDisabled, record.isDisabled() ? 1 : 0);
-    conversion::setField (node, propController, record.getController());
-    node.appendChild (CCAttributesBaseInterface::createTreeFromDataStruct (record.getAttributes()), nullptr);
-    return node;
+    return conversion::createControllerTree<CCPressureInterface> (record);
 }
 
 void CCPressureInterface::createDataStruct (const juce::ValueTree& tree, CCPressure& record)
 {
-    CCAttributesBaseInterface::createDataStruct (conversion::firstChild<CCAttributesBaseInterface> (tree),
-                                                 record.getAttributes());
-    record.setDisabled (conversion::readFlag (tree, propDisabled));
-    record.setController (conversion::readByte (tree, propController));
+    conversion::writeController<CCPressureInterface> (tree, record);
 }

@@ -10,17 +10,10 @@ void CCYAbsoluteInterface::polulateSubtreeIdentifierArray (std::vector<juce::Ide
 
 juce::ValueTree CCYAbsoluteInterface::createTreeFromDataStruct (const CCYAbsolute& record)
 {
-    auto node = conversion::makeNode<CCYAbsoluteInterface>();
-    conversion::setField (node, propDisabled, record.isDisabled() ? 1 : 0);
-    conversion::setField (node, propController, record.getController());
-    node.appendChild (CCAttributesBaseInterface::createTreeFromDataStruct (record.getAttributes()), nullptr);
-    return node;
+    return conversion::createControllerTree<CCYAbsoluteInterface> (record);
 }
 
 void CCYAbsoluteInterface::createDataStruct (const juce::ValueTree& tree, CCYAbsolute& record)
 {
-    CCAttributesBaseInterface::createDataStruct (conversion::firstChild<CCAttributesBaseInterface> (tree),
-                                                 record.getAttributes());
-    record.setDisabled (conversion::readFlag (tree, propDisabled));
-    record.setController (conversion::readByte (tree, propController));
+    conversion::writeController<CCYAbsoluteInterface> (tree, record);
 }

@@ -10,19 +10,10 @@ void CCYRelativeInterface::polulateSubtreeIdentifierArray (std::vector<juce::Ide
 
 juce::ValueTree CCYRelativeInterface::createTreeFromDataStruct (const CCYRelative& record)
 {
-    auto node = conversion::makeNode<CCYRelativeInterface>();
-    conversion::setField (node, propDisabled, record.isDisabled() ? 1 : 0);
-    conversion::setField (node, propController, record.getController());
-    conversion::setField (node, propInitialValue, record.getInitialValue());
-    node.appendChild (CCAttributesBaseInterface::createTreeFromDataStruct (record.getAttributes()), nullptr);
-    return node;
+    return conversion::createControllerTree<CCYRelativeInterface> (record);
 }
 
 void CCYRelativeInterface::createDataStruct (const juce::ValueTree& tree, CCYRelative& record)
 {
-    CCAttributesBaseInterface::createDataStruct (conversion::firstChild<CCAttributesBaseInterface> (tree),
-                                                 record.getAttributes());
-    record.setDisabled (conversion::readFlag (tree, propDisabled));
-    record.setController (conversion::readByte (tree, propController));
-    record.setInitialValue (conversion::readByte (tree, propInitialValue));
+    conversion::writeController<CCYRelativeInterface> (tree, record);
 }

@@ -9,6 +9,24 @@ struct Geometry
     {
     };
 
+    Geometry() = default;
+
+    /** A rectangle with its priority and the whole of byte 5 (orientation in bits 0-1, the rest kept as given). */
+    constexpr Geometry (std::uint8_t newXPos,
+                        std::uint8_t newYPos,
+                        std::uint8_t newWidth,
+                        std::uint8_t newHeight,
+                        std::uint8_t newPriority,
+                        std::uint8_t newOrientationByte) noexcept
+        : xPos (newXPos)
+        , yPos (newYPos)
+        , width (newWidth)
+        , height (newHeight)
+        , priority (newPriority)
+        , orientation (newOrientationByte)
+    {
+    }
+
     std::uint8_t getXPos() const noexcept { return xPos; }
     std::uint8_t getYPos() const noexcept { return yPos; }
     std::uint8_t getWidth() const noexcept { return width; }

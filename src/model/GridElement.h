@@ -299,6 +299,12 @@ struct GridElement
             Large = 1
         };
 
+        /** The three rectangles the session-controller grid may take: the whole surface but its first column, or
+            its left or right half. */
+        static constexpr Geometry kFullGeometry{1, 0, 41, 24, 0, 0xFF};
+        static constexpr Geometry kLeftGeometry{1, 0, 21, 24, 0, 0xFF};
+        static constexpr Geometry kRightGeometry{21, 0, 21, 24, 0, 0xFF};
+
         Position getPosition() const noexcept { return static_cast<Position> (position); }
         ZoomLevel getZoomLevel() const noexcept { return static_cast<ZoomLevel> (zoomLevel); }
         void setPosition (Position newPosition) noexcept { position = static_cast<std::uint8_t> (newPosition); }

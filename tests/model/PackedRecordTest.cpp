@@ -51,6 +51,21 @@ TEST (PackedRecord, GeometryOrientationUsesOnlyBitsZeroAndOne)
     EXPECT_EQ (bytesOf (filledGeometry), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFD}));
 }
 
+TEST (PackedRecord, SessionControllerGridRectangles)
+{
+    using Attributes = GridElement::AbletonLaunchPadAttributes;
+    const struct
+    {
+        const Geometry& geometry;
+        Bytes expected;
+    } cases[] = {{Attributes::kFullGeometry, {1, 0, 41, 24, 0, 0xFF}},
+                 {Attributes::kLeftGeometry, {1, 0, 21, 24, 0, 0xFF}},
+                 {Attributes::kRightGeometry, {21, 0, 21, 24, 0, 0xFF}}};
+
+    for (const auto& c : cases)
+        EXPECT_EQ (bytesOf (c.geometry), c.expected);
+}
+
 TEST (PackedRecord, AnimationEventBits)
 {
     auto event = recordOf<AnimationEvent> ({0xFF, 10, 20, 30});
