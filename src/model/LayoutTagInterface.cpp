@@ -15,7 +15,7 @@ void LayoutTagInterface::polulateSubtreeIdentifierArray (std::vector<juce::Ident
 juce::ValueTree LayoutTagInterface::createTreeFromDataStruct (const Layout& layout,
                                                               std::string tagName,
                                                               std::string date,
-                                                              const unsigned long& revision)
+                                                              const std::uint64_t& revision)
 {
     auto node = conversion::makeNode<LayoutTagInterface>();
     conversion::setField (node, propRevision, static_cast<juce::int64> (revision));

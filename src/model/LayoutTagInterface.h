@@ -31,7 +31,7 @@ public:
     static juce::ValueTree createTreeFromDataStruct (const Layout& layout,
                                                      std::string tagName,
                                                      std::string date,
-                                                     const unsigned long& revision);
+                                                     const std::uint64_t& revision);
 
 private:
     LayoutInterface layout;

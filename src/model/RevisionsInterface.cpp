@@ -21,7 +21,7 @@ void RevisionsInterface::addRevisionToTree (juce::ValueTree& tree,
                                             std::string tagName,
                                             std::string date)
 {
-    const auto revision = static_cast<unsigned long> (tree.getNumChildren()) + 1;
+    const auto revision = static_cast<std::uint64_t> (tree.getNumChildren()) + 1;
     tree.appendChild (
         LayoutTagInterface::createTreeFromDataStruct (layout, std::move (tagName), std::move (date), revision),
         nullptr);
