@@ -43,7 +43,7 @@ enum class Kind
 {
     Piano,
     Grid,
-    None // types above 3, and grid keyboards that would divide by zero: no keys
+    None // types above 3, and grid keyboards without columns (the rules would divide by zero): no keys
 };
 
 /** What the key rules read from a keyboard record, decoded once per call. */
@@ -83,9 +83,13 @@ struct KeyRules
         const auto type = static_cast<unsigned> (keyboard.getType());
         if (type == static_cast<unsigned> (Keyboard::Type::Chroma))
             kind = Kind::Piano;
-        else if (type <= static_cast<unsigned> (Keyboard::Type::Drumpad) && columns > 0 && numNotes > 0)
+        else if (type <= static_cast<unsigned> (Keyboard::Type::Drumpad) && columns > 0)
             kind = Kind::Grid;
     }
+
+    /** A grid keyboard whose scale has no notes has no keys; the rules that divide by the number of notes (every
+        rule of the chromatic layout, the notes and styles of the scale layout) answer as for an unknown type. */
+    bool hasNotes() const noexcept { return numNotes > 0; }
 
     /** Semitone offset of scale degree d above the root (numNotes > 0). */
     unsigned degreeOffset (unsigned degree) const noexcept
@@ -103,6 +107,8 @@ struct KeyRules
                 const auto column = key % columns;
                 if (!chromaticLayout)
                     return wrap (static_cast<int> (row * lineOffset + column + startNote));
+                if (!hasNotes())
+                    return key;
 
                 // Each row starts the interval of lineOffset degrees above the row below, reduced modulo 12.
                 unsigned degree = startNote, accumulated = 0;
@@ -163,6 +169,8 @@ Note Keyboard::GetMidiNote (unsigned char keyIndex) const noexcept
     switch (rules.kind)
     {
         case Kind::Grid:
+            if (!rules.hasNotes())
+                return Note::fromByte (0x53);
             if (rules.chromaticLayout)
                 noteNumber = wrap (static_cast<int> (rules.root + k + 12 * rules.baseOctave));
             else
@@ -191,6 +199,8 @@ const Style* Keyboard::GetKeyStyle (unsigned char keyIndex) const noexcept
     switch (rules.kind)
     {
         case Kind::Grid:
+            if (!rules.hasNotes())
+                break;
             if (rules.mask == chromaticMask)
                 return &chromaNoteStyles[k % 12];
             if (!rules.chromaticLayout)
@@ -292,7 +302,8 @@ int Keyboard::getNumKeys() const noexcept
     switch (rules.kind)
     {
         case Kind::Grid:
-            count = static_cast<int> (rules.columns * ceilRatio (height, keyHeight));
+            if (rules.hasNotes())
+                count = static_cast<int> (rules.columns * ceilRatio (height, keyHeight));
             break;
 
         case Kind::Piano:

@@ -330,19 +330,51 @@ TEST (KeyboardKeyModel, UnknownTypesAndDegenerateGridsHaveNoKeys)
     expectUnknown (makeKeyboard (spec), "width 0");
 
     spec.width = 4;
-    for (const bool chroma : {false, true})
-    {
-        spec.chromaNotesShown = chroma;
-        spec.scale = static_cast<Scale::Name> (0);
-        expectUnknown (makeKeyboard (spec), "no scale notes");
-        spec.scale = static_cast<Scale::Name> (0x7000);
-        expectUnknown (makeKeyboard (spec), "only bits 12-14");
-    }
-
     spec.scale = Scale::Name::Chromatic;
     spec.chromaNotesShown = false;
     spec.keyHeight = 0;
     EXPECT_EQ (makeKeyboard (spec).getNumKeys(), 0);
+}
+
+TEST (KeyboardKeyModel, GridWithoutScaleNotesHasNoKeysAndDividesByNothing)
+{
+    // No key is asked for (count 0). Only the rules that divide by the number of notes answer as for an unknown
+    // type: the corrected index of the scale layout and the key rectangles need no note count and keep their rules.
+    struct Case
+    {
+        int mask;
+        bool chroma;
+        int key;
+        int correctedIndex;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {0, false, 0, 2, {1, 2, 1, 1}},      // k = (i / C) x lo + i mod C + sn
+        {0, false, 5, 6, {2, 3, 1, 1}},      // row 1 (+3 degrees), column 1
+        {0x7000, false, 5, 6, {2, 3, 1, 1}}, // bits 12-14 are no notes
+        {0, true, 5, 5, {2, 3, 1, 1}},       // the chromatic layout needs D (divides): as for an unknown type
+        {0x7000, true, 0, 0, {1, 2, 1, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        KeyboardSpec spec;
+        spec.type = Keyboard::Type::Sequencer;
+        spec.x = 1;
+        spec.y = 2;
+        spec.startNote = 2;
+        spec.lineOffset = 3;
+        spec.scale = static_cast<Scale::Name> (c.mask);
+        spec.chromaNotesShown = c.chroma;
+        spec.priority = 4;
+        const auto keyboard = makeKeyboard (spec);
+        SCOPED_TRACE ("mask " + std::to_string (c.mask) + " chroma " + std::to_string (c.chroma) + " key " +
+                      std::to_string (c.key));
+        EXPECT_EQ (keyboard.getNumKeys(), 0);
+        EXPECT_EQ (keyboard.GetCorrectedKeyIndex (key (c.key)), c.correctedIndex);
+        EXPECT_EQ (keyboard.GetMidiNote (key (c.key)).getByte(), 0x53);
+        EXPECT_EQ (keyboard.GetKeyStyle (key (c.key)), &keyboard.getOffScaleNoteStyle());
+        expectGeometry (keyboard.GetKeyGeometry (key (c.key)), c.rect, 4);
+    }
 }
 
 TEST (KeyboardKeyModel, TwelveNoteMaskOtherThanChromaticStaysInsideTheStyles)
