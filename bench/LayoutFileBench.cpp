@@ -4,68 +4,13 @@
 #include "model/LayoutManager.h"
 #include "model/LayoutUtils.h"
 #include "model/RuviZentLayoutInterface.h"
-#include "platform/NativeDialogs.h"
+#include "platform/SilentNativeDialogs.h"
+#include "support/LayoutTreeFactory.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
-/** Counts boxes instead of showing them: a benchmark has no one to close them. */
-class SilentDialogs : public NativeDialogs
-{
-public:
-    void showMessageBox (const juce::String&, const juce::String&) override { ++messageBoxes; }
-    bool askOkCancel (const juce::String&, const juce::String&) override { return false; }
-    juce::File chooseFileToOpen (const juce::String&, const juce::File&, const juce::String&) override { return {}; }
-    juce::File chooseFileToSave (const juce::String&, const juce::File&, const juce::String&, bool) override
-    {
-        return {};
-    }
-
-    int messageBoxes = 0;
-};
-
-/** A layout with every place of both halves taken, the element types and keyboard kinds in turn. */
-juce::ValueTree makeFullLayout()
-{
-    static constexpr GridElement::Type elementTypes[] = {
-        GridElement::Type::Key,
-        GridElement::Type::ButtonNote,
-        GridElement::Type::ButtonControlChange,
-        GridElement::Type::ButtonProgramChange,
-        GridElement::Type::Fader1D,
-        GridElement::Type::Fader2D,
-        GridElement::Type::AbletonLaunchPad,
-        GridElement::Type::APIZone,
-    };
-
-    auto record = LayoutInterface::createEmptyLayout();
-
-    for (const auto half : {Layout::Half::Main, Layout::Half::Alt})
-    {
-        record.setNumGridElements (half, Layout::maxGridElements);
-        record.setNumKeyboards (half, Layout::maxKeyboards);
-
-        for (int j = 0; j < Layout::maxGridElements; ++j)
-        {
-            auto& element = record.getGridElements (half)[j];
-            element = packed::filled<GridElement> (0);
-            element.setType (elementTypes[j % 8]);
-            element.getGeometry() = LayoutUtils::rectToGeometry ({j % 42, (j / 42) * 2, 1, 1});
-        }
-
-        for (int k = 0; k < Layout::maxKeyboards; ++k)
-        {
-            auto& keyboard = record.getKeyboards (half)[k];
-            keyboard = packed::filled<Keyboard> (0);
-            keyboard.setType (static_cast<Keyboard::Type> (k));
-            keyboard.getGeometry() = LayoutUtils::rectToGeometry ({0, 4 + 5 * k, 42, 5});
-        }
-    }
-
-    return RuviZentLayoutInterface::createTreeFromDataStruct (
-        "Full Layout", LayoutUtils::createRuviZentVersion(), {record});
-}
 
 struct ScratchFolder
 {
@@ -97,10 +42,10 @@ bool prepare (benchmark::State& state, LayoutManager& manager)
 
 static void BM_OpenFullLayoutFile (benchmark::State& state)
 {
-    SilentDialogs dialogs;
+    SilentNativeDialogs dialogs;
     const NativeDialogs::ScopedOverride silence (dialogs);
     const ScratchFolder scratch;
-    LayoutManager manager (makeFullLayout());
+    LayoutManager manager (testsupport::makeFullRootTree());
 
     if (!prepare (state, manager))
         return;
@@ -119,10 +64,10 @@ BENCHMARK (BM_OpenFullLayoutFile)->Unit (benchmark::kMillisecond);
 
 static void BM_SaveFullLayoutFile (benchmark::State& state)
 {
-    SilentDialogs dialogs;
+    SilentNativeDialogs dialogs;
     const NativeDialogs::ScopedOverride silence (dialogs);
     const ScratchFolder scratch;
-    LayoutManager manager (makeFullLayout());
+    LayoutManager manager (testsupport::makeFullRootTree());
 
     if (!prepare (state, manager))
         return;
@@ -136,7 +81,7 @@ BENCHMARK (BM_SaveFullLayoutFile)->Unit (benchmark::kMillisecond);
 
 static void BM_ElementBudgetOfFullLayout (benchmark::State& state)
 {
-    LayoutManager manager (makeFullLayout());
+    LayoutManager manager (testsupport::makeFullRootTree());
 
     if (!prepare (state, manager))
         return;

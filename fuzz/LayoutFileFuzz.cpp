@@ -2,7 +2,7 @@
 // a layout that opens is saved and opens again as the same layout.
 
 #include "model/LayoutManager.h"
-#include "platform/NativeDialogs.h"
+#include "platform/SilentNativeDialogs.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -10,20 +10,6 @@
 
 namespace
 {
-/** Answers every box without showing it: the fuzzer runs without a display. */
-class SilentDialogs : public NativeDialogs
-{
-public:
-    void showMessageBox (const juce::String&, const juce::String&) override { ++messageBoxes; }
-    bool askOkCancel (const juce::String&, const juce::String&) override { return false; }
-    juce::File chooseFileToOpen (const juce::String&, const juce::File&, const juce::String&) override { return {}; }
-    juce::File chooseFileToSave (const juce::String&, const juce::File&, const juce::String&, bool) override
-    {
-        return {};
-    }
-
-    int messageBoxes = 0;
-};
 
 void checkThat (bool condition, const char* what)
 {
@@ -64,7 +50,7 @@ std::string pathOf (const juce::File& file)
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    static SilentDialogs dialogs;
+    static SilentNativeDialogs dialogs;
     static const NativeDialogs::ScopedOverride silence (dialogs);
 
     const auto input = scratchFolder().getChildFile ("Input.rvl");
