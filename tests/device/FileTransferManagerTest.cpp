@@ -695,3 +695,73 @@ TEST (FileTransferManager, ANewSendReplacesARunningOneWithoutFinishingIt)
     EXPECT_EQ (finished, std::vector<int>{-2});
     EXPECT_EQ (rig.device.filesStored, 0);
 }
+
+// Project files run to more than 128 packets: the packet number goes from 127 back to 0 on both sides.
+TEST (FileTransferManager, PacketNumbersWrapFrom127To0)
+{
+    const std::size_t size = 131 * 112 + 5; // 132 packets
+    Bytes file (size);
+    for (std::size_t i = 0; i < size; ++i)
+        file[i] = (std::uint8_t) (i * 29 + i / 251);
+
+    // Sending: every acknowledgement releases the next packet, numbered modulo 128.
+    {
+        FileTransferRig rig;
+        const auto name = bytesOf ("PROC");
+        std::optional<bool> result;
+        ASSERT_TRUE (rig.manager.SendFile (
+            0x05, name.data(), name.size(), file.data(), file.size(), [&] (bool ok) { result = ok; }));
+        for (std::uint8_t i = 0; i <= 132 && !result.has_value(); ++i)
+            rig.manager.ReceivedACK (0x40, (std::uint8_t) (i & 0x7f));
+        EXPECT_EQ (result, true);
+        Bytes received;
+        std::vector<int> numbers;
+        for (const auto& m : rig.wire)
+            if (m.bytes[2] == 0x05 && m.bytes[3] == 0x07 && m.bytes[4] == 0x02)
+            {
+                numbers.push_back (m.bytes[5]);
+                std::uint8_t checksum = 0;
+                const auto decoded = SimulatedRuviTouch::unpack7 (m.bytes.data() + 7, m.bytes.size() - 9, checksum);
+                ASSERT_TRUE (decoded.has_value());
+                received.insert (received.end(), decoded->begin(), decoded->end());
+            }
+        ASSERT_EQ (numbers.size(), 132u);
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ (numbers[i], (int) (i % 128)) << i;
+        EXPECT_EQ (received, file);
+    }
+
+    // Receiving: packet 128 of the file carries the number 0 and is taken; the number 128 cannot travel.
+    for (const bool wrapped : {true, false})
+    {
+        FileTransferRig rig;
+        const auto name = bytesOf ("PROC");
+        rig.manager.ReceivedHeader (0x40, 0x05, kBin, (std::uint32_t) size, name.data(), name.size());
+        for (std::size_t packet = 0, offset = 0; offset < size; ++packet, offset += 112)
+        {
+            const auto count = std::min<std::size_t> (112, size - offset);
+            std::uint8_t checksum = 0;
+            const auto encoded = SimulatedRuviTouch::pack7 (file.data() + offset, count, checksum);
+            const auto number =
+                wrapped ? (std::uint8_t) (packet % 128) : (std::uint8_t) std::min<std::size_t> (packet, 127);
+            rig.manager.ReceivedDataPacket (
+                0x40, number, (std::uint8_t) (encoded.size() - 1), encoded.data(), encoded.size(), checksum);
+            if (!rig.manager.isReceiving())
+                break;
+        }
+        if (wrapped)
+        {
+            ASSERT_EQ (rig.files.size(), 1u);
+            EXPECT_EQ (rig.files[0].first, (halvane::TransferInfo{3, 0}));
+            EXPECT_EQ (rig.files[0].second, file);
+            EXPECT_EQ (rig.sentBy (true, 0x7e).size(), 133u); // the header and every packet
+            EXPECT_EQ (rig.sentBy (true, 0x7e).back().bytes, (Bytes{0xf0, 0x7e, 0x05, 0x7e, 131 % 128, 0xf7}));
+        }
+        else
+        {
+            // A sender that stays at 127 is out of step at the 129th packet: the receive ends with Cancel.
+            EXPECT_TRUE (rig.files.empty());
+            EXPECT_EQ (rig.cancelsFromProgram(), 1u);
+        }
+    }
+}
