@@ -765,3 +765,70 @@ TEST (FileTransferManager, PacketNumbersWrapFrom127To0)
         }
     }
 }
+
+TEST (FileTransferManager, CancelEndsOnlyASendAndTakesARunningReceiveWithIt)
+{
+    const auto name = bytesOf ("LYT_03");
+    const auto file = compressed (testsupport::layoutshapes::typicalLayout());
+    for (const bool sending : {false, true})
+    {
+        // The send goes to a device that is not connected, so only this test answers.
+        FileTransferRig rig;
+        std::vector<bool> results;
+        if (sending)
+        {
+            ASSERT_TRUE (rig.manager.SendFile (
+                0x05, name.data(), name.size(), file.data(), file.size(), [&] (bool ok) { results.push_back (ok); }));
+        }
+        rig.manager.ReceivedHeader (0x40, 0x01, kBin, 12320, name.data(), name.size());
+        ASSERT_TRUE (rig.manager.isReceiving());
+        const auto before = rig.wire.size();
+
+        rig.manager.ReceivedCancel (0x40);
+        EXPECT_EQ (rig.wire.size(), before) << "a Cancel is not answered";
+        EXPECT_EQ (rig.manager.isReceiving(), !sending);
+        EXPECT_FALSE (rig.manager.isSending());
+        EXPECT_EQ (results, sending ? std::vector<bool>{false} : std::vector<bool>{});
+
+        // A receive that outlived the Cancel ends silently by its time-out.
+        rig.runFor (200);
+        EXPECT_FALSE (rig.manager.isReceiving());
+        EXPECT_EQ (rig.cancelsFromProgram(), 0u);
+        EXPECT_TRUE (rig.files.empty());
+    }
+}
+
+TEST (FileTransferManager, TheHeaderIsResentOnRequestAndWaitHoldsItsTimeOut)
+{
+    const auto name = bytesOf ("LYTC02");
+    const auto file = compressed (testsupport::layoutshapes::typicalLayout());
+    // Addressed to a device that is not connected, so only this test answers.
+    FileTransferRig rig;
+    std::vector<bool> results;
+    ASSERT_TRUE (rig.manager.SendFile (
+        0x05, name.data(), name.size(), file.data(), file.size(), [&] (bool ok) { results.push_back (ok); }));
+    ASSERT_EQ (rig.wire.size(), 1u);
+    const auto header = rig.wire[0];
+
+    // A resend request for the header: the same header leaves on the next tick, with a fresh 200 ms.
+    rig.runFor (150);
+    rig.manager.ReceivedNAK (0x40, 0);
+    rig.step();
+    ASSERT_EQ (rig.wire.size(), 2u);
+    EXPECT_EQ (rig.wire[1].bytes, header.bytes);
+    rig.runFor (198);
+    EXPECT_TRUE (results.empty());
+
+    // Wait: no time-out however long the device stays silent, and the End of file from the device changes nothing.
+    rig.manager.ReceivedWait (0x40);
+    rig.manager.ReceivedEOF (0x40);
+    rig.runFor (5000);
+    EXPECT_TRUE (results.empty());
+    EXPECT_EQ (rig.wire.size(), 2u);
+
+    // The acknowledgement of the header releases packet 0 at once.
+    rig.manager.ReceivedACK (0x40, 0);
+    ASSERT_EQ (rig.dataPacketsSent().size(), 1u);
+    EXPECT_EQ (rig.dataPacketsSent()[0].bytes[5], 0);
+    EXPECT_EQ (rig.dataPacketsSent()[0].time, rig.now);
+}
