@@ -832,3 +832,94 @@ TEST (FileTransferManager, TheHeaderIsResentOnRequestAndWaitHoldsItsTimeOut)
     EXPECT_EQ (rig.dataPacketsSent()[0].bytes[5], 0);
     EXPECT_EQ (rig.dataPacketsSent()[0].time, rig.now);
 }
+
+TEST (FileTransferManager, AReceiveAnswersEachDataPacketByItsAddressNumberAndContent)
+{
+    enum class Answer
+    {
+        Acknowledge,
+        Resend,
+        Cancel,
+        Nothing
+    };
+    struct Case
+    {
+        const char* what;
+        std::uint8_t deviceId, packetNumber;
+        int byteCountError; // added to the correct byte count
+        std::uint8_t checksumError;
+        Answer answer;
+        bool receivingAfter;
+    };
+    const Case cases[] = {
+        {"good", 0x40, 0, 0, 0, Answer::Acknowledge, true},
+        {"good, to all devices", 0x7f, 0, 0, 0, Answer::Acknowledge, true},
+        {"for another device", 0x02, 0, 0, 0, Answer::Nothing, true},
+        {"wrong packet number", 0x40, 1, 0, 0, Answer::Cancel, false},
+        {"bad checksum", 0x40, 0, 0, 0x10, Answer::Resend, true},
+        {"byte count one short", 0x40, 0, -1, 0, Answer::Resend, true},
+    };
+    const Bytes data (20, 0x9c);
+    const auto name = bytesOf ("PROC");
+    for (const auto& c : cases)
+    {
+        FileTransferRig rig;
+        rig.manager.ReceivedHeader (0x40, 0x03, kBin, 40, name.data(), name.size());
+        ASSERT_EQ (rig.wire.size(), 1u);
+        std::uint8_t checksum = 0;
+        const auto encoded = SimulatedRuviTouch::pack7 (data.data(), data.size(), checksum);
+        rig.manager.ReceivedDataPacket (c.deviceId,
+                                        c.packetNumber,
+                                        (std::uint8_t) ((int) encoded.size() - 1 + c.byteCountError),
+                                        encoded.data(),
+                                        encoded.size(),
+                                        (std::uint8_t) (checksum ^ c.checksumError));
+        const Bytes expected[] = {{0xf0, 0x7e, 0x03, 0x7e, c.packetNumber, 0xf7},
+                                  {0xf0, 0x7e, 0x03, 0x7f, c.packetNumber, 0xf7},
+                                  {0xf0, 0x7e, 0x03, 0x7d, 0x00, 0xf7}};
+        if (c.answer == Answer::Nothing)
+        {
+            EXPECT_EQ (rig.wire.size(), 1u) << c.what;
+        }
+        else
+        {
+            ASSERT_EQ (rig.wire.size(), 2u) << c.what;
+            EXPECT_EQ (rig.wire[1].bytes, expected[(int) c.answer]) << c.what;
+        }
+        EXPECT_EQ (rig.manager.isReceiving(), c.receivingAfter) << c.what;
+    }
+}
+
+TEST (FileTransferManager, EveryPacketForUsShortensTheReceiveTimeOutTo50msOthersDoNot)
+{
+    struct Case
+    {
+        std::uint8_t deviceId;
+        std::uint8_t checksumError;
+        std::uint32_t droppedAfter; // ms after the header
+    };
+    const Bytes data (20, 0x41);
+    const auto name = bytesOf ("PROC");
+    // A packet 100 ms after the header: good or bad, the receive now ends 50 ms after it; a packet for another
+    // device leaves the header's 200 ms.
+    for (const auto c : {Case{0x40, 0, 150}, Case{0x40, 0x01, 150}, Case{0x02, 0, 200}})
+    {
+        FileTransferRig rig;
+        const auto start = rig.now;
+        rig.manager.ReceivedHeader (0x40, 0x03, kBin, 40, name.data(), name.size());
+        rig.runFor (100);
+        std::uint8_t checksum = 0;
+        const auto encoded = SimulatedRuviTouch::pack7 (data.data(), data.size(), checksum);
+        rig.manager.ReceivedDataPacket (c.deviceId,
+                                        0,
+                                        (std::uint8_t) (encoded.size() - 1),
+                                        encoded.data(),
+                                        encoded.size(),
+                                        (std::uint8_t) (checksum ^ c.checksumError));
+        rig.runUntil ([&] { return rig.now - start == c.droppedAfter - 1; }, 1000);
+        EXPECT_TRUE (rig.manager.isReceiving()) << c.droppedAfter;
+        rig.step();
+        EXPECT_FALSE (rig.manager.isReceiving()) << c.droppedAfter;
+        EXPECT_TRUE (rig.files.empty());
+    }
+}
