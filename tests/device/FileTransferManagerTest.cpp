@@ -695,3 +695,231 @@ TEST (FileTransferManager, ANewSendReplacesARunningOneWithoutFinishingIt)
     EXPECT_EQ (finished, std::vector<int>{-2});
     EXPECT_EQ (rig.device.filesStored, 0);
 }
+
+// Project files run to more than 128 packets: the packet number goes from 127 back to 0 on both sides.
+TEST (FileTransferManager, PacketNumbersWrapFrom127To0)
+{
+    const std::size_t size = 131 * 112 + 5; // 132 packets
+    Bytes file (size);
+    for (std::size_t i = 0; i < size; ++i)
+        file[i] = (std::uint8_t) (i * 29 + i / 251);
+
+    // Sending: every acknowledgement releases the next packet, numbered modulo 128.
+    {
+        FileTransferRig rig;
+        const auto name = bytesOf ("PROC");
+        std::optional<bool> result;
+        ASSERT_TRUE (rig.manager.SendFile (
+            0x05, name.data(), name.size(), file.data(), file.size(), [&] (bool ok) { result = ok; }));
+        for (std::uint8_t i = 0; i <= 132 && !result.has_value(); ++i)
+            rig.manager.ReceivedACK (0x40, (std::uint8_t) (i & 0x7f));
+        EXPECT_EQ (result, true);
+        Bytes received;
+        std::vector<int> numbers;
+        for (const auto& m : rig.wire)
+            if (m.bytes[2] == 0x05 && m.bytes[3] == 0x07 && m.bytes[4] == 0x02)
+            {
+                numbers.push_back (m.bytes[5]);
+                std::uint8_t checksum = 0;
+                const auto decoded = SimulatedRuviTouch::unpack7 (m.bytes.data() + 7, m.bytes.size() - 9, checksum);
+                ASSERT_TRUE (decoded.has_value());
+                received.insert (received.end(), decoded->begin(), decoded->end());
+            }
+        ASSERT_EQ (numbers.size(), 132u);
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ (numbers[i], (int) (i % 128)) << i;
+        EXPECT_EQ (received, file);
+    }
+
+    // Receiving: packet 128 of the file carries the number 0 and is taken; the number 128 cannot travel.
+    for (const bool wrapped : {true, false})
+    {
+        FileTransferRig rig;
+        const auto name = bytesOf ("PROC");
+        rig.manager.ReceivedHeader (0x40, 0x05, kBin, (std::uint32_t) size, name.data(), name.size());
+        for (std::size_t packet = 0, offset = 0; offset < size; ++packet, offset += 112)
+        {
+            const auto count = std::min<std::size_t> (112, size - offset);
+            std::uint8_t checksum = 0;
+            const auto encoded = SimulatedRuviTouch::pack7 (file.data() + offset, count, checksum);
+            const auto number =
+                wrapped ? (std::uint8_t) (packet % 128) : (std::uint8_t) std::min<std::size_t> (packet, 127);
+            rig.manager.ReceivedDataPacket (
+                0x40, number, (std::uint8_t) (encoded.size() - 1), encoded.data(), encoded.size(), checksum);
+            if (!rig.manager.isReceiving())
+                break;
+        }
+        if (wrapped)
+        {
+            ASSERT_EQ (rig.files.size(), 1u);
+            EXPECT_EQ (rig.files[0].first, (halvane::TransferInfo{3, 0}));
+            EXPECT_EQ (rig.files[0].second, file);
+            EXPECT_EQ (rig.sentBy (true, 0x7e).size(), 133u); // the header and every packet
+            EXPECT_EQ (rig.sentBy (true, 0x7e).back().bytes, (Bytes{0xf0, 0x7e, 0x05, 0x7e, 131 % 128, 0xf7}));
+        }
+        else
+        {
+            // A sender that stays at 127 is out of step at the 129th packet: the receive ends with Cancel.
+            EXPECT_TRUE (rig.files.empty());
+            EXPECT_EQ (rig.cancelsFromProgram(), 1u);
+        }
+    }
+}
+
+TEST (FileTransferManager, CancelEndsOnlyASendAndTakesARunningReceiveWithIt)
+{
+    const auto name = bytesOf ("LYT_03");
+    const auto file = compressed (testsupport::layoutshapes::typicalLayout());
+    for (const bool sending : {false, true})
+    {
+        // The send goes to a device that is not connected, so only this test answers.
+        FileTransferRig rig;
+        std::vector<bool> results;
+        if (sending)
+        {
+            ASSERT_TRUE (rig.manager.SendFile (
+                0x05, name.data(), name.size(), file.data(), file.size(), [&] (bool ok) { results.push_back (ok); }));
+        }
+        rig.manager.ReceivedHeader (0x40, 0x01, kBin, 12320, name.data(), name.size());
+        ASSERT_TRUE (rig.manager.isReceiving());
+        const auto before = rig.wire.size();
+
+        rig.manager.ReceivedCancel (0x40);
+        EXPECT_EQ (rig.wire.size(), before) << "a Cancel is not answered";
+        EXPECT_EQ (rig.manager.isReceiving(), !sending);
+        EXPECT_FALSE (rig.manager.isSending());
+        EXPECT_EQ (results, sending ? std::vector<bool>{false} : std::vector<bool>{});
+
+        // A receive that outlived the Cancel ends silently by its time-out.
+        rig.runFor (200);
+        EXPECT_FALSE (rig.manager.isReceiving());
+        EXPECT_EQ (rig.cancelsFromProgram(), 0u);
+        EXPECT_TRUE (rig.files.empty());
+    }
+}
+
+TEST (FileTransferManager, TheHeaderIsResentOnRequestAndWaitHoldsItsTimeOut)
+{
+    const auto name = bytesOf ("LYTC02");
+    const auto file = compressed (testsupport::layoutshapes::typicalLayout());
+    // Addressed to a device that is not connected, so only this test answers.
+    FileTransferRig rig;
+    std::vector<bool> results;
+    ASSERT_TRUE (rig.manager.SendFile (
+        0x05, name.data(), name.size(), file.data(), file.size(), [&] (bool ok) { results.push_back (ok); }));
+    ASSERT_EQ (rig.wire.size(), 1u);
+    const auto header = rig.wire[0];
+
+    // A resend request for the header: the same header leaves on the next tick, with a fresh 200 ms.
+    rig.runFor (150);
+    rig.manager.ReceivedNAK (0x40, 0);
+    rig.step();
+    ASSERT_EQ (rig.wire.size(), 2u);
+    EXPECT_EQ (rig.wire[1].bytes, header.bytes);
+    rig.runFor (198);
+    EXPECT_TRUE (results.empty());
+
+    // Wait: no time-out however long the device stays silent, and the End of file from the device changes nothing.
+    rig.manager.ReceivedWait (0x40);
+    rig.manager.ReceivedEOF (0x40);
+    rig.runFor (5000);
+    EXPECT_TRUE (results.empty());
+    EXPECT_EQ (rig.wire.size(), 2u);
+
+    // The acknowledgement of the header releases packet 0 at once.
+    rig.manager.ReceivedACK (0x40, 0);
+    ASSERT_EQ (rig.dataPacketsSent().size(), 1u);
+    EXPECT_EQ (rig.dataPacketsSent()[0].bytes[5], 0);
+    EXPECT_EQ (rig.dataPacketsSent()[0].time, rig.now);
+}
+
+TEST (FileTransferManager, AReceiveAnswersEachDataPacketByItsAddressNumberAndContent)
+{
+    enum class Answer
+    {
+        Acknowledge,
+        Resend,
+        Cancel,
+        Nothing
+    };
+    struct Case
+    {
+        const char* what;
+        std::uint8_t deviceId, packetNumber;
+        int byteCountError; // added to the correct byte count
+        std::uint8_t checksumError;
+        Answer answer;
+        bool receivingAfter;
+    };
+    const Case cases[] = {
+        {"good", 0x40, 0, 0, 0, Answer::Acknowledge, true},
+        {"good, to all devices", 0x7f, 0, 0, 0, Answer::Acknowledge, true},
+        {"for another device", 0x02, 0, 0, 0, Answer::Nothing, true},
+        {"wrong packet number", 0x40, 1, 0, 0, Answer::Cancel, false},
+        {"bad checksum", 0x40, 0, 0, 0x10, Answer::Resend, true},
+        {"byte count one short", 0x40, 0, -1, 0, Answer::Resend, true},
+    };
+    const Bytes data (20, 0x9c);
+    const auto name = bytesOf ("PROC");
+    for (const auto& c : cases)
+    {
+        FileTransferRig rig;
+        rig.manager.ReceivedHeader (0x40, 0x03, kBin, 40, name.data(), name.size());
+        ASSERT_EQ (rig.wire.size(), 1u);
+        std::uint8_t checksum = 0;
+        const auto encoded = SimulatedRuviTouch::pack7 (data.data(), data.size(), checksum);
+        rig.manager.ReceivedDataPacket (c.deviceId,
+                                        c.packetNumber,
+                                        (std::uint8_t) ((int) encoded.size() - 1 + c.byteCountError),
+                                        encoded.data(),
+                                        encoded.size(),
+                                        (std::uint8_t) (checksum ^ c.checksumError));
+        const Bytes expected[] = {{0xf0, 0x7e, 0x03, 0x7e, c.packetNumber, 0xf7},
+                                  {0xf0, 0x7e, 0x03, 0x7f, c.packetNumber, 0xf7},
+                                  {0xf0, 0x7e, 0x03, 0x7d, 0x00, 0xf7}};
+        if (c.answer == Answer::Nothing)
+        {
+            EXPECT_EQ (rig.wire.size(), 1u) << c.what;
+        }
+        else
+        {
+            ASSERT_EQ (rig.wire.size(), 2u) << c.what;
+            EXPECT_EQ (rig.wire[1].bytes, expected[(int) c.answer]) << c.what;
+        }
+        EXPECT_EQ (rig.manager.isReceiving(), c.receivingAfter) << c.what;
+    }
+}
+
+TEST (FileTransferManager, EveryPacketForUsShortensTheReceiveTimeOutTo50msOthersDoNot)
+{
+    struct Case
+    {
+        std::uint8_t deviceId;
+        std::uint8_t checksumError;
+        std::uint32_t droppedAfter; // ms after the header
+    };
+    const Bytes data (20, 0x41);
+    const auto name = bytesOf ("PROC");
+    // A packet 100 ms after the header: good or bad, the receive now ends 50 ms after it; a packet for another
+    // device leaves the header's 200 ms.
+    for (const auto c : {Case{0x40, 0, 150}, Case{0x40, 0x01, 150}, Case{0x02, 0, 200}})
+    {
+        FileTransferRig rig;
+        const auto start = rig.now;
+        rig.manager.ReceivedHeader (0x40, 0x03, kBin, 40, name.data(), name.size());
+        rig.runFor (100);
+        std::uint8_t checksum = 0;
+        const auto encoded = SimulatedRuviTouch::pack7 (data.data(), data.size(), checksum);
+        rig.manager.ReceivedDataPacket (c.deviceId,
+                                        0,
+                                        (std::uint8_t) (encoded.size() - 1),
+                                        encoded.data(),
+                                        encoded.size(),
+                                        (std::uint8_t) (checksum ^ c.checksumError));
+        rig.runUntil ([&] { return rig.now - start == c.droppedAfter - 1; }, 1000);
+        EXPECT_TRUE (rig.manager.isReceiving()) << c.droppedAfter;
+        rig.step();
+        EXPECT_FALSE (rig.manager.isReceiving()) << c.droppedAfter;
+        EXPECT_TRUE (rig.files.empty());
+    }
+}

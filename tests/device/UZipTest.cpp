@@ -1,6 +1,7 @@
 #include "device/UZip.h"
 #include "support/FullLayoutRecord.h"
 #include "support/LayoutShapes.h"
+#include "support/SimulatedRuviTouch.h"
 
 #include <gtest/gtest.h>
 
@@ -229,4 +230,95 @@ TEST (UZip, AllCommandKindsDecode)
     // A larger capacity changes nothing, a smaller one refuses.
     EXPECT_EQ (decompress (stream, 100), expected);
     EXPECT_EQ (decompress (stream, 9).size(), 0u);
+}
+
+TEST (UZip, TheMatcherTakesTheLongestThenARunThenTheNearestSource)
+{
+    struct Case
+    {
+        const char* what;
+        Bytes input, stream;
+    };
+    const Case cases[] = {
+        // At position 4 a run of three 'a' and a copy of "aaa" one byte back are equally long: the run wins.
+        {"run before back-reference",
+         {'a', 'a', 'a', 'X', 'a', 'a', 'a', 'Y'},
+         {0xcf, 0x00, 0x08, 0x01, 0x40, 0x01, 0x00, 'a', 'X', 'a', 'Y'}},
+        // At position 10 "abcde" from the start (d = 5) beats "abc" right behind (d = 1).
+        {"longer before nearer",
+         {'a', 'b', 'c', 'd', 'e', 'X', 'a', 'b', 'c', 'Y', 'a', 'b', 'c', 'd', 'e'},
+         {0xcf, 0x00, 0x0f, 0x45, 0x80, 0x60, 0x40, 0x80, 0xa2, 0x00, 'a', 'b', 'c', 'd', 'e', 'X', 'Y'}},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (compress (c.input), c.stream) << c.what;
+        EXPECT_EQ (decompress (c.stream, c.input.size()), c.input) << c.what;
+    }
+}
+
+TEST (UZip, BackReferencesReachBack1022BytesAndNoFurther)
+{
+    // "ABC", d zero bytes (runs of 65), "ABC" again, then "Z".
+    for (const std::size_t d : {1022u, 1023u})
+    {
+        Bytes input{'A', 'B', 'C'};
+        input.resize (3 + d, 0x00);
+        input.insert (input.end(), {'A', 'B', 'C', 'Z'});
+        const auto stream = compress (input);
+        EXPECT_EQ (decompress (stream, input.size()), input) << d;
+
+        Bytes expected{0xcf, 0x00, (std::uint8_t) (0x80 | (input.size() & 0x7f)), (std::uint8_t) (input.size() >> 7)};
+        expected.push_back (0x42);
+        expected.insert (expected.end(), 15, 0x3f);
+        expected.push_back ((std::uint8_t) (d - 15 * 65 - 2));
+        if (d == 1022)
+            expected.insert (expected.end(), {0xff, 0xc0}); // d = 127 * 8 + 6, length 3
+        expected.push_back (0x00);
+        expected.insert (expected.end(), {'A', 'B', 'C'});
+        expected.insert (expected.end(), 16, 0x00);
+        if (d == 1022)
+            expected.push_back ('Z');
+        else
+            expected.insert (expected.end(), {'A', 'B', 'C', 'Z'});
+        EXPECT_EQ (stream, expected) << d;
+    }
+}
+
+// The simulated device's compressor searches every source exhaustively with the same preferences: the
+// program's matcher must find the same encodings, and each side must decode what the other encodes.
+TEST (UZip, TheMatcherAgreesWithAnExhaustiveSearchAndTheDeviceDecodesIt)
+{
+    const std::uint32_t seed = 4104;
+    SCOPED_TRACE ("seed " + std::to_string (seed));
+    std::mt19937 random (seed);
+
+    std::vector<Bytes> inputs{testsupport::layoutshapes::emptyLayout(),
+                              testsupport::layoutshapes::typicalLayout(),
+                              testsupport::layoutshapes::busyLayout()};
+    for (int round = 0; round < 200; ++round)
+    {
+        const auto n = (std::size_t) (random() % (round < 150 ? 400 : 12320)) + 1;
+        const auto alphabet = 1u + random() % (round % 3 == 0 ? 256 : 4);
+        Bytes input (n);
+        for (auto& byte : input)
+            byte = (std::uint8_t) (random() % alphabet);
+        for (int copies = (int) (random() % 20); copies > 0 && n > 80; --copies)
+        {
+            const auto length = 3 + random() % 60;
+            const auto from = random() % (n - length);
+            const auto to = random() % (n - length);
+            std::copy_n (input.begin() + (long) from, length, input.begin() + (long) to);
+        }
+        inputs.push_back (std::move (input));
+    }
+
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+    {
+        const auto& input = inputs[i];
+        const auto stream = compress (input);
+        const auto reference = testsupport::SimulatedRuviTouch::compress (input);
+        EXPECT_EQ (stream, reference) << "input " << i << ", n " << input.size();
+        EXPECT_EQ (testsupport::SimulatedRuviTouch::decompress (stream), std::optional<Bytes> (input)) << i;
+        EXPECT_EQ (decompress (reference, input.size()), input) << i;
+    }
 }
