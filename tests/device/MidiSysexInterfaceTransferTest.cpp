@@ -158,6 +158,7 @@ TEST (MidiSysexInterfaceTransfer, EveryFaultEndsWithTheLayoutOrAReportedFailureA
     enum class Action
     {
         none,
+        unplugWhileSuspended,    // once the device said Wait, same identifiers, between two polls
         unplugAndReplug,         // same identifiers, between two polls
         replugWithNewIdentifiers // within one poll
     };
@@ -192,7 +193,7 @@ TEST (MidiSysexInterfaceTransfer, EveryFaultEndsWithTheLayoutOrAReportedFailureA
          },
          Action::none,
          true},
-        {"wait, then unplugged", [] (Misbehaviour& m) { m.waitAt = 1; }, Action::unplugAndReplug, false},
+        {"wait, then unplugged", [] (Misbehaviour& m) { m.waitAt = 1; }, Action::unplugWhileSuspended, false},
         {"cancelled by the device", [] (Misbehaviour& m) { m.cancelAt = 2; }, Action::none, false},
         {"slow replies", [] (Misbehaviour& m) { m.replyDelayMs = 20; }, Action::none, true},
         {"unplugged mid-send", [] (Misbehaviour&) {}, Action::unplugAndReplug, false},
@@ -210,7 +211,16 @@ TEST (MidiSysexInterfaceTransfer, EveryFaultEndsWithTheLayoutOrAReportedFailureA
 
         ASSERT_TRUE (rig.startPush (6, false, *layout));
         ASSERT_GE (rig.compressed.size(), 4 * SimulatedRuviTouch::kPacketData); // room for faults mid-send
-        if (row.action != Action::none)
+        if (row.action == Action::unplugWhileSuspended)
+        {
+            ASSERT_TRUE (rig.runUntil ([&rig] { return packetsTaken (rig) >= 2; }, 2000));
+            rig.runUntil ([] { return false; }, 500); // long past every time-out: still suspended
+            ASSERT_FALSE (rig.pushResult->has_value());
+            rig.device->unplug();
+            rig.poll();
+            rig.device->plug();
+        }
+        else if (row.action != Action::none)
         {
             rig.device->unplugAfterPackets (packetsTaken (rig) + 2);
             ASSERT_TRUE (rig.runUntil ([&rig] { return !rig.device->isPlugged(); }, 2000));
