@@ -1,6 +1,5 @@
 #include "device/FileTransferManager.h"
 #include "device/UZip.h"
-#include "support/FileDumpDispatch.h"
 #include "support/FileTransferRig.h"
 #include "support/LayoutShapes.h"
 
@@ -461,7 +460,7 @@ TEST (FileTransferManager, AfterWaitNoTimeOutFiresAndTheNextAcknowledgementResum
     EXPECT_EQ (packetsBefore, 7u);
 
     // The device's late acknowledgement picks the send up where it stopped.
-    testsupport::dispatchFileDump (rig.manager, {0xf0, 0x7e, 0x40, 0x7e, 0x06, 0xf7});
+    rig.deliver ({0xf0, 0x7e, 0x40, 0x7e, 0x06, 0xf7});
     EXPECT_EQ (rig.dataPacketsSent().size(), packetsBefore + 1);
     EXPECT_EQ (rig.dataPacketsSent().back().bytes[5], 7);
 }
