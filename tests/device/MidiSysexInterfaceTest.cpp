@@ -261,6 +261,13 @@ TEST (MidiSysexInterface, SendsAreDroppedWhileTheOutputIsClosed)
     rig.owner.log.clear();
     EXPECT_TRUE (rig.connect());
     EXPECT_EQ (rig.owner.log.front(), "status 1 master");
+
+    // Between two polls the port's identifier comes back under another name: not the port that was opened.
+    rig.device->plug ("ruvi-in-1", "ruvi-out-1", "Some Synth");
+    const auto before = rig.deviceReceived (kIdentity);
+    rig.link->fetchRuviVersion();
+    rig.settle();
+    EXPECT_EQ (rig.deviceReceived (kIdentity), before);
 }
 
 TEST (MidiSysexInterface, MessagesFromAnotherThreadAreParsedInArrivalOrder)
