@@ -76,7 +76,7 @@ private:
     void portsLost();
 
     juce::Component* owner;
-    juce::MidiInputCallback* storedCallback;
+    [[maybe_unused]] juce::MidiInputCallback* storedCallback; // the firmware update panel's; never called
     juce::Array<RuviTouchListener*> listeners;
     halvane::FileTransferManager transferManager;
     juce::CriticalSection queueLock;
