@@ -334,3 +334,25 @@ TEST (MidiSysexInterface, SeveralQueuedMessagesAreParsedInOneUpdate)
     rig.link->handleAsyncUpdate();
     EXPECT_EQ (rig.owner.log, (std::vector<std::string>{"data V.1.0.3", "data V.1.0.1", "data V.1.0.2"}));
 }
+
+TEST (MidiSysexInterface, ConstructionStartsThe200msPollAndOpensNothing)
+{
+    testsupport::FakeMidiPorts ports;
+    MidiPorts::ScopedOverride useFakes (ports);
+    ports.addInput ("Ruvi Touch MIDI 1", "in");
+    ports.addOutput ("Ruvi Touch MIDI 1", "out");
+    MidiSysexInterface link (nullptr, nullptr, {});
+    EXPECT_EQ (link.getTimerInterval(), 200);
+    EXPECT_EQ (link.getFileTransferMgr()->getTimerInterval(), 1);
+    EXPECT_FALSE (link.isConnected());
+    EXPECT_FALSE (link.isStatusKnown());
+    EXPECT_EQ (link.getModeText(), "master");
+    EXPECT_EQ (ports.inputOpens() + ports.outputOpens(), 0);
+
+    // Without an owner that takes reports the poll still opens the ports, and a refused input shows nothing.
+    link.stopTimer();
+    ports.setInputRefusesToOpen ("in", true);
+    link.timerCallback();
+    EXPECT_TRUE (link.isConnected());
+    EXPECT_EQ (ports.inputOpenFailures(), 1);
+}
