@@ -1,13 +1,8 @@
 #include "device/CRUDInterface.h"
 
-#include <cstring>
+#include "device/RuviProtocol.h"
 
-namespace
-{
-constexpr std::uint8_t kBankSelectMsb[] = {0xb0, 0x00, 0x7f};
-constexpr std::uint8_t kBankSelectLsb[] = {0xb0, 0x20, 0x01};
-constexpr std::uint8_t kProgramChange = 0xc0;
-} // namespace
+#include <cstring>
 
 CRUDInterface::CRUDInterface()
     : store (kStoreSize, 0xff)
@@ -52,10 +47,10 @@ bool CRUDInterface::DumpWholeLayout (std::uint8_t slot, bool alt) const
     if (!sysExCallback || slot >= kNumSlots || !fileTransferCallback)
         return false;
 
-    const std::uint8_t programChange[] = {kProgramChange, (std::uint8_t) (slot * 2 + (alt ? 1 : 0))};
-    sysExCallback (kBankSelectMsb, (int) sizeof (kBankSelectMsb));
-    sysExCallback (kBankSelectLsb, (int) sizeof (kBankSelectLsb));
-    sysExCallback (programChange, (int) sizeof (programChange));
+    const auto programChange = RuviProtocol::makeSlotSelectProgram (slot, alt);
+    sysExCallback (RuviProtocol::kSlotSelectBankMsb.data(), (int) RuviProtocol::kSlotSelectBankMsb.size());
+    sysExCallback (RuviProtocol::kSlotSelectBankLsb.data(), (int) RuviProtocol::kSlotSelectBankLsb.size());
+    sysExCallback (programChange.data(), (int) programChange.size());
 
     fileTransferCallback (getSlotData (slot), kLayoutSize, slot);
     return true;

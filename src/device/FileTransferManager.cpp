@@ -407,6 +407,12 @@ void FileTransferManager::endSend (bool ok, bool sendCancel)
         finished.onDone (ok);
 }
 
+void FileTransferManager::AbortSend()
+{
+    if (sending.has_value())
+        endSend (false, false);
+}
+
 void FileTransferManager::stepSend()
 {
     if (!sending.has_value() || sending->waitRequested)

@@ -98,6 +98,10 @@ public:
     void SendCancel (std::uint8_t deviceId);
     void SendEOF (std::uint8_t deviceId);
 
+    /** Ends a running send as failed (its onDone gets false) without a word on the wire: the link to the device
+        is gone, so a send suspended by Wait would otherwise never end. Nothing happens without a send. */
+    void AbortSend();
+
     bool isSending() const noexcept { return sending.has_value(); }
     bool isReceiving() const noexcept { return receiveBuffer.has_value(); }
 

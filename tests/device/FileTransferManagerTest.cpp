@@ -1,6 +1,5 @@
 #include "device/FileTransferManager.h"
 #include "device/UZip.h"
-#include "support/FileDumpDispatch.h"
 #include "support/FileTransferRig.h"
 #include "support/LayoutShapes.h"
 
@@ -461,9 +460,34 @@ TEST (FileTransferManager, AfterWaitNoTimeOutFiresAndTheNextAcknowledgementResum
     EXPECT_EQ (packetsBefore, 7u);
 
     // The device's late acknowledgement picks the send up where it stopped.
-    testsupport::dispatchFileDump (rig.manager, {0xf0, 0x7e, 0x40, 0x7e, 0x06, 0xf7});
+    rig.deliver ({0xf0, 0x7e, 0x40, 0x7e, 0x06, 0xf7});
     EXPECT_EQ (rig.dataPacketsSent().size(), packetsBefore + 1);
     EXPECT_EQ (rig.dataPacketsSent().back().bytes[5], 7);
+}
+
+TEST (FileTransferManager, AbortSendEndsASuspendedSendAsFailedWithoutAWord)
+{
+    FileTransferRig rig;
+    rig.manager.AbortSend(); // nothing running: nothing happens
+    EXPECT_TRUE (rig.wire.empty());
+
+    rig.device.misbehave.waitAt = 2;
+    const auto file = compressed (testsupport::layoutshapes::busyLayout());
+    auto results = std::make_shared<std::vector<bool>>();
+    const auto name = bytesOf ("LYTC04");
+    ASSERT_TRUE (rig.manager.SendFile (
+        0x01, name.data(), name.size(), file.data(), file.size(), [results] (bool ok) { results->push_back (ok); }));
+    rig.runFor (1000);
+    ASSERT_TRUE (rig.manager.isSending());
+    const auto sentBefore = rig.wire.size();
+
+    rig.manager.AbortSend();
+    EXPECT_EQ (*results, std::vector<bool>{false});
+    EXPECT_FALSE (rig.manager.isSending());
+    EXPECT_EQ (rig.wire.size(), sentBefore); // the link is gone: no cancel goes out
+    rig.manager.AbortSend();
+    rig.runFor (1000);
+    EXPECT_EQ (results->size(), 1u);
 }
 
 TEST (FileTransferManager, OnDoneMayStartTheNextSendAtOnce)

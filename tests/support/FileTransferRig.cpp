@@ -1,6 +1,6 @@
 #include "support/FileTransferRig.h"
 
-#include "support/FileDumpDispatch.h"
+#include "device/MidiParse.h"
 
 #include <memory>
 
@@ -22,6 +22,14 @@ FileTransferRig::FileTransferRig (std::uint32_t startTime)
           [this] { return now; })
 {
     manager.stopTimer();
+    owner.setTransferManager (&manager);
+}
+
+void FileTransferRig::deliver (const std::vector<std::uint8_t>& message)
+{
+    const auto* data = message.data();
+    auto size = message.size();
+    RuviMidiParse::M1::SystemMessage::SysEx::method (data, size, &owner);
 }
 
 void FileTransferRig::step()
@@ -31,7 +39,7 @@ void FileTransferRig::step()
         for (auto& message : due)
         {
             wire.push_back ({now, false, message});
-            dispatchFileDump (manager, message);
+            deliver (message);
         }
     device.tick (now);
     ++now;

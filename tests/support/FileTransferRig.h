@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/FileTransferManager.h"
+#include "support/RecordingOwner.h"
 #include "support/SimulatedRuviTouch.h"
 
 #include <cstdint>
@@ -11,7 +12,8 @@
 namespace testsupport
 {
 /** The transfer manager and the simulated device on one fake millisecond clock, with every message on the wire
-    logged. The manager's own timer is stopped: time moves only through step and run. */
+    logged; the device's messages reach the manager through the program's parser. The manager's own timer is stopped:
+   time moves only through step and run. */
 struct FileTransferRig
 {
     struct WireMessage
@@ -30,6 +32,8 @@ struct FileTransferRig
     void runFor (std::uint32_t ms);
     /** Runs until the condition holds (checked before each step); false if it did not within maxMs. */
     bool runUntil (const std::function<bool()>& done, std::uint32_t maxMs);
+    /** Hands a message from the device to the program's System Exclusive parser, as the device link does. */
+    void deliver (const std::vector<std::uint8_t>& message);
     /** Sends a message from the program to the device outside the manager (the pull request). */
     void programSends (std::vector<std::uint8_t> bytes);
 
@@ -49,6 +53,7 @@ struct FileTransferRig
     std::vector<std::pair<halvane::TransferInfo, std::vector<std::uint8_t>>> files;
     SimulatedRuviTouch device;
     halvane::FileTransferManager manager;
+    RecordingOwner owner; // the parser's way to the manager
 };
 
 /** kLayoutPullRequest for a slot, with "LYT_" or "LYTC" as the name's first four letters. */

@@ -27,6 +27,7 @@ SimulatedRuviTouch::SimulatedRuviTouch()
 {
     for (auto& s : slots)
         s.fill (0xff);
+    flash = slots;
 }
 
 //==============================================================================================================
@@ -260,14 +261,113 @@ void SimulatedRuviTouch::tick (std::uint32_t nowMs)
     }
 }
 
+void SimulatedRuviTouch::powerCycle()
+{
+    incoming.reset();
+    outgoing.reset();
+    outbox.clear();
+    resumeLater.reset();
+    slots = flash;
+    bankMsb = bankLsb = 0;
+    selectedSlot = -1;
+}
+
+bool SimulatedRuviTouch::hasDue (std::uint32_t nowMs) const
+{
+    return (!outbox.empty() && (std::int32_t) (nowMs - outbox.front().first) >= 0) ||
+           (resumeLater.has_value() && (std::int32_t) (nowMs - resumeLater->first) >= 0);
+}
+
+void SimulatedRuviTouch::onChannelMessage (const Message& m)
+{
+    // Only channel 1 selects slots.
+    if (m.size() == 3 && m[0] == 0xb0 && m[1] == 0x00)
+        bankMsb = m[2];
+    else if (m.size() == 3 && m[0] == 0xb0 && m[1] == 0x20)
+        bankLsb = m[2];
+    else if (m.size() == 2 && m[0] == 0xc0 && bankMsb == 0x7f && bankLsb == 0x01 && m[1] < 2 * kSlots)
+    {
+        selectedSlot = m[1] / 2;
+        selectedAlt = (m[1] & 1) != 0;
+        ++slotSelections;
+    }
+}
+
+void SimulatedRuviTouch::onCommand (const Message& m, std::uint32_t nowMs)
+{
+    // F0, the device's address, then the command; replies go to the address carried in the request.
+    static const Message deviceAddress{0x00, 0x3b, 0x6e, 0x00, 0x01, 0x00, 0x01, 0x01};
+    if (m.size() < 12 || !std::equal (deviceAddress.begin(), deviceAddress.end(), m.begin() + 1))
+        return;
+    const Message command (m.begin() + 9, m.end() - 1);
+    auto replyTo = [&] (std::size_t at)
+    {
+        Message reply{0xf0};
+        reply.insert (reply.end(), command.begin() + (long) at, command.begin() + (long) at + 8);
+        return reply;
+    };
+
+    if (command.size() == 11 && command[0] == 0x7f && command[1] == 0x03 && command[2] == 0x7f)
+    {
+        ++statusRequests;
+        if (!identity.answersStatus)
+            return;
+        auto reply = replyTo (3);
+        reply.push_back (identity.bootloader ? 0x01 : 0x02);
+        reply.push_back (0xf7);
+        queue (std::move (reply), nowMs);
+    }
+    else if (command.size() == 14 && command[0] == 0x7f && command[1] == 0x03 && command[2] == 0x7e &&
+             command[3] == 0x02 && command[12] == 0x10 && command[13] == 0x02)
+    {
+        ++dataVersionRequests;
+        auto reply = replyTo (4);
+        reply.push_back (0x10);
+        reply.push_back (0x02);
+        reply.insert (reply.end(), identity.dataVersion.begin(), identity.dataVersion.end());
+        reply.push_back (0xf7);
+        queue (std::move (reply), nowMs);
+    }
+    else if (command == Message{0x01, 0x01, 0x02})
+    {
+        flash = slots;
+        ++flashSaves;
+    }
+    else if (command == Message{0x01, 0x01, 0x03, 0x00})
+    {
+        slots = flash;
+        ++flashReloads;
+    }
+}
+
 void SimulatedRuviTouch::receive (const Message& message, std::uint32_t nowMs)
 {
     fromProgram.push_back (message);
-    // Channel messages (slot selection) and the maker's own commands are for later; File Dump only here.
-    if (message.size() < 6 || message.front() != 0xf0 || message.back() != 0xf7 || message[1] != 0x7e)
+    if (!message.empty() && message.front() >= 0x80 && message.front() < 0xf0)
+    {
+        onChannelMessage (message);
         return;
+    }
+    if (message.size() < 6 || message.front() != 0xf0 || message.back() != 0xf7)
+        return;
+    if (message[1] != 0x7e)
+    {
+        onCommand (message, nowMs);
+        return;
+    }
     if (message[2] != kDeviceId && message[2] != kAll)
         return;
+
+    if (message[3] == 0x06 && message[4] == 0x01 && message.size() == 6)
+    {
+        // Identity Reply: our ID, maker 00 3B 6E, family 01 00, model 02 00, then the software version.
+        ++identityRequests;
+        Message reply{0xf0, 0x7e, kDeviceId, 0x06, 0x02, 0x00, 0x3b, 0x6e, 0x01, 0x00, 0x02, 0x00};
+        reply.insert (reply.end(), identity.firmware.begin(), identity.firmware.end());
+        reply.push_back (0xf7);
+        queue (std::move (reply), nowMs);
+        return;
+    }
 
     const auto code = message[3];
     if (code == 0x07)

@@ -12,7 +12,9 @@ namespace testsupport
 {
 /** A stand-in for the Ruvi Touch on the other end of the MIDI link, for tests.
 
-    It speaks the device's side of the File Dump transfers: it takes a "LYT_" or "LYTC" file into one of its 16
+    It answers the status, identity and data-version requests as told by identity, takes the slot selection
+    (bank select 7F/01 and a program change on channel 1), saves its slots to flash and reloads them, and speaks
+    the device's side of the File Dump transfers: it takes a "LYT_" or "LYTC" file into one of its 16
     layout slots (acknowledging the header with 00 and each good packet with its number, asking for a resend of
     a bad one, decoding a compressed file and storing the 12,320-byte record at the end of file), and serves a
     slot back as "LYT_" or "LYTC" when asked with a File Dump request. Its packing, checksum and compression
@@ -57,6 +59,17 @@ public:
 
     Misbehaviour misbehave;
 
+    /** What the device says about itself. */
+    struct Identity
+    {
+        bool answersStatus = true;
+        bool bootloader = false;                            // status reply 01 instead of 02
+        std::array<std::uint8_t, 4> firmware{'V', 1, 2, 3}; // the identity reply's software version
+        std::array<std::uint8_t, 4> dataVersion{'V', 1, 0, 0};
+    };
+
+    Identity identity;
+
     SimulatedRuviTouch();
 
     /** A MIDI message from the program. */
@@ -65,11 +78,27 @@ public:
     std::vector<Message> takeDue (std::uint32_t nowMs);
     /** Lets delayed actions (a resume after Wait) happen. */
     void tick (std::uint32_t nowMs);
+    /** Power lost and back: transfers, pending replies and the slot selection are gone, the slots hold what
+        was saved to flash. */
+    void powerCycle();
+    /** True while a reply or a delayed action is due by now. */
+    bool hasDue (std::uint32_t nowMs) const;
 
     std::array<std::uint8_t, kLayoutSize>& slot (std::size_t index) { return slots.at (index); }
     const std::array<std::uint8_t, kLayoutSize>& slot (std::size_t index) const { return slots.at (index); }
 
+    /** The flash copy of a slot, which save-to-flash writes and reload-from-flash reads back. */
+    const std::array<std::uint8_t, kLayoutSize>& flashSlot (std::size_t index) const { return flash.at (index); }
+
     // What happened, for the tests to look at.
+    int statusRequests = 0;
+    int identityRequests = 0;
+    int dataVersionRequests = 0;
+    int flashSaves = 0;
+    int flashReloads = 0;
+    int slotSelections = 0;
+    int selectedSlot = -1; // from the last bank select 7F/01 and program change
+    bool selectedAlt = false;
     int filesStored = 0;
     int cancelsReceived = 0;
     int packetsTaken = 0;
@@ -108,6 +137,8 @@ private:
 
     void queue (Message message, std::uint32_t nowMs);
     void handshake (std::uint8_t to, std::uint8_t code, std::uint8_t packet, std::uint32_t nowMs);
+    void onChannelMessage (const Message& m);
+    void onCommand (const Message& m, std::uint32_t nowMs);
     void onHeader (const Message& m, std::uint32_t nowMs);
     void onDataPacket (const Message& m, std::uint32_t nowMs);
     void onEndOfFile();
@@ -116,6 +147,8 @@ private:
     void sendNext (std::uint32_t nowMs);
 
     std::array<std::array<std::uint8_t, kLayoutSize>, kSlots> slots;
+    std::array<std::array<std::uint8_t, kLayoutSize>, kSlots> flash;
+    std::uint8_t bankMsb = 0, bankLsb = 0;
     std::optional<Incoming> incoming;
     std::optional<Outgoing> outgoing;
     std::deque<std::pair<std::uint32_t, Message>> outbox;
