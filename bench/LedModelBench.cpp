@@ -2,6 +2,8 @@
 // the keys of four surface-sized keyboards.
 #include "model/Keyboard.h"
 
+#include "support/LayoutTreeFactory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -18,20 +20,8 @@ struct Area
 /** A full 42 x 24 surface: a band of every style type, each band 42 cells wide. */
 std::vector<Area> makeSurface()
 {
-    const Style::Type types[] = {Style::Type::SolidColor,
-                                 Style::Type::LinearGradient,
-                                 Style::Type::RectangularGradient,
-                                 Style::Type::CircularGradient,
-                                 Style::Type::EdgeColor,
-                                 Style::Type::SequencerGradient,
-                                 Style::Type::Fader1D,
-                                 Style::Type::Fader2D,
-                                 Style::Type::ButtonDualIntensity,
-                                 Style::Type::ButtonDualColor,
-                                 Style::Type::ButtonCenterFill,
-                                 Style::Type::Disabled};
     std::vector<Area> areas;
-    for (const auto type : types)
+    for (const auto type : testsupport::allStyleTypes)
     {
         auto style = packed::filled<Style>();
         std::uint8_t bytes[16];

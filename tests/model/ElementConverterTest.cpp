@@ -408,26 +408,8 @@ TEST (ElementConverter, RandomInRangeRecordsSurviveRoundTrips)
 {
     std::mt19937 random (4u);
     std::printf ("ElementConverter round trip seed 4\n");
-    const GridElement::Type elementTypes[] = {GridElement::Type::Key,
-                                              GridElement::Type::ButtonNote,
-                                              GridElement::Type::ButtonControlChange,
-                                              GridElement::Type::ButtonProgramChange,
-                                              GridElement::Type::Fader1D,
-                                              GridElement::Type::Fader2D,
-                                              GridElement::Type::AbletonLaunchPad,
-                                              GridElement::Type::APIZone};
-    const Style::Type styleTypes[] = {Style::Type::SolidColor,
-                                      Style::Type::LinearGradient,
-                                      Style::Type::RectangularGradient,
-                                      Style::Type::CircularGradient,
-                                      Style::Type::EdgeColor,
-                                      Style::Type::SequencerGradient,
-                                      Style::Type::Fader1D,
-                                      Style::Type::Fader2D,
-                                      Style::Type::ButtonDualIntensity,
-                                      Style::Type::ButtonDualColor,
-                                      Style::Type::ButtonCenterFill,
-                                      Style::Type::Disabled};
+    const auto& elementTypes = testsupport::allGridElementTypes;
+    const auto& styleTypes = testsupport::allStyleTypes;
 
     for (int round = 0; round < 40; ++round)
     {

@@ -188,31 +188,6 @@ juce::ValueTree makeKeyboardTree (Keyboard::Type keyboardType)
 
 juce::ValueTree makeRootTree (int gridElementsPerHalf, int keyboardsPerHalf)
 {
-    static constexpr GridElement::Type elementTypes[] = {
-        GridElement::Type::Key,
-        GridElement::Type::ButtonNote,
-        GridElement::Type::ButtonControlChange,
-        GridElement::Type::ButtonProgramChange,
-        GridElement::Type::Fader1D,
-        GridElement::Type::Fader2D,
-        GridElement::Type::AbletonLaunchPad,
-        GridElement::Type::APIZone,
-    };
-    static constexpr Style::Type styleTypes[] = {
-        Style::Type::SolidColor,
-        Style::Type::LinearGradient,
-        Style::Type::RectangularGradient,
-        Style::Type::CircularGradient,
-        Style::Type::EdgeColor,
-        Style::Type::SequencerGradient,
-        Style::Type::Fader1D,
-        Style::Type::Fader2D,
-        Style::Type::ButtonDualIntensity,
-        Style::Type::ButtonDualColor,
-        Style::Type::ButtonCenterFill,
-        Style::Type::Disabled,
-    };
-
     auto root = makeValidNode (RuviZentLayoutInterface::treeIdentifer);
     root.setProperty (RuviZentLayoutInterface::propLayoutName.property, "Factory Layout", nullptr);
     auto layout = getLayoutNode (root);
@@ -222,7 +197,7 @@ juce::ValueTree makeRootTree (int gridElementsPerHalf, int keyboardsPerHalf)
         auto half = layout.getChildWithName (*halfType);
 
         for (int i = 0; i < gridElementsPerHalf; ++i)
-            half.appendChild (makeGridElementTree (elementTypes[i % 8], styleTypes[i % 12]), nullptr);
+            half.appendChild (makeGridElementTree (allGridElementTypes[i % 8], allStyleTypes[i % 12]), nullptr);
 
         for (int k = 0; k < keyboardsPerHalf; ++k)
             half.appendChild (makeKeyboardTree (static_cast<Keyboard::Type> (k % 4)), nullptr);

@@ -14,6 +14,32 @@
 */
 namespace testsupport
 {
+/** Every element type and every stored style type, in ascending order. */
+inline constexpr GridElement::Type allGridElementTypes[] = {
+    GridElement::Type::Key,
+    GridElement::Type::ButtonNote,
+    GridElement::Type::ButtonControlChange,
+    GridElement::Type::ButtonProgramChange,
+    GridElement::Type::Fader1D,
+    GridElement::Type::Fader2D,
+    GridElement::Type::AbletonLaunchPad,
+    GridElement::Type::APIZone,
+};
+inline constexpr Style::Type allStyleTypes[] = {
+    Style::Type::SolidColor,
+    Style::Type::LinearGradient,
+    Style::Type::RectangularGradient,
+    Style::Type::CircularGradient,
+    Style::Type::EdgeColor,
+    Style::Type::SequencerGradient,
+    Style::Type::Fader1D,
+    Style::Type::Fader2D,
+    Style::Type::ButtonDualIntensity,
+    Style::Type::ButtonDualColor,
+    Style::Type::ButtonCenterFill,
+    Style::Type::Disabled,
+};
+
 /** A valid node of the given type with its required children; an invalid tree for a name not in the schema. */
 juce::ValueTree makeValidNode (const juce::Identifier& type);
 
