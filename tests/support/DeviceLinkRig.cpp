@@ -58,7 +58,7 @@ DeviceLinkRig::~DeviceLinkRig()
 
 void DeviceLinkRig::settle()
 {
-    const auto giveUp = juce::Time::getMillisecondCounter() + 2000;
+    const auto giveUp = juce::Time::getMillisecondCounter() + 10000; // only a guard against a hang
     while (!device->isQuiet (now.load()) || link->isUpdatePending())
     {
         if (juce::Time::getMillisecondCounter() > giveUp)

@@ -23,7 +23,7 @@ struct DeviceLinkRig
     ~DeviceLinkRig();
 
     /** Pumps the message loop until the device is quiet and every queued message is parsed (fails the test
-        after two seconds). */
+        after ten seconds). */
     void settle();
     /** One 200 ms poll tick; the clock moves on by 200 ms, as between two ticks. */
     void poll();

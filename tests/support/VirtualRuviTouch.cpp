@@ -22,50 +22,44 @@ void VirtualRuviTouch::plug (const juce::String& inputIdentifier,
                              const juce::String& name,
                              bool inputRefusesToOpen)
 {
-    unplug();
-    {
-        const std::lock_guard<std::mutex> guard (lock);
-        device.powerCycle();
-        inputId = inputIdentifier;
-        outputId = outputIdentifier;
-        plugged = true;
-        inputListed = true;
-    }
+    // Ports are listed and removed under the device's lock (the order the device's own deliveries take), so
+    // what isPlugged says is what the port list shows, even while the device pulls its own plug.
+    const std::lock_guard<std::mutex> guard (lock);
+    unplugLocked();
+    device.powerCycle();
+    inputId = inputIdentifier;
+    outputId = outputIdentifier;
+    plugged = true;
+    inputListed = true;
     ports.addInput (name, inputIdentifier, inputRefusesToOpen);
     ports.addOutput (name, outputIdentifier, [this] (const juce::MidiMessage& m) { fromProgram (m); });
 }
 
 void VirtualRuviTouch::unplug()
 {
-    juce::String in, out;
-    bool hadInput = false;
-    {
-        const std::lock_guard<std::mutex> guard (lock);
-        if (!plugged)
-            return;
-        plugged = false;
-        hadInput = inputListed;
-        inputListed = false;
-        in = inputId;
-        out = outputId;
-        inbox.clear();
-    }
-    if (hadInput)
-        ports.removeInput (in);
-    ports.removeOutput (out);
+    const std::lock_guard<std::mutex> guard (lock);
+    unplugLocked();
+}
+
+void VirtualRuviTouch::unplugLocked()
+{
+    if (!plugged)
+        return;
+    plugged = false;
+    if (inputListed)
+        ports.removeInput (inputId);
+    inputListed = false;
+    ports.removeOutput (outputId);
+    inbox.clear();
 }
 
 void VirtualRuviTouch::unplugInput()
 {
-    juce::String in;
-    {
-        const std::lock_guard<std::mutex> guard (lock);
-        if (!inputListed)
-            return;
-        inputListed = false;
-        in = inputId;
-    }
-    ports.removeInput (in);
+    const std::lock_guard<std::mutex> guard (lock);
+    if (!inputListed)
+        return;
+    inputListed = false;
+    ports.removeInput (inputId);
 }
 
 bool VirtualRuviTouch::isPlugged() const
@@ -113,8 +107,8 @@ void VirtualRuviTouch::run()
 {
     while (!threadShouldExit())
     {
-        bool pullThePlug = false;
         {
+            bool pullThePlug = false;
             const std::lock_guard<std::mutex> guard (lock);
             const auto now = clock();
             const auto realNow = juce::Time::getMillisecondCounterHiRes();
@@ -131,14 +125,16 @@ void VirtualRuviTouch::run()
             }
             device.tick (now);
             if (pullThePlug)
+            {
                 device.takeDue (now + 0x7fffffffu); // gone with the power
+                // Under the same lock: a test that sees the device quiet also sees it unplugged.
+                unplugLocked();
+            }
             // Delivered under the lock, so a test that sees the device quiet finds the replies queued.
             for (auto& reply : device.takeDue (now))
                 if (plugged && inputListed)
                     ports.deliver (inputId, juce::MidiMessage (reply.data(), (int) reply.size(), 0.0));
         }
-        if (pullThePlug)
-            unplug();
         wait (1);
     }
 }

@@ -58,6 +58,8 @@ public:
 private:
     void run() override;
     void fromProgram (const juce::MidiMessage& message);
+    /** Removes the ports; the caller holds the lock. */
+    void unplugLocked();
 
     FakeMidiPorts& ports;
     Clock clock;
