@@ -1,9 +1,9 @@
 // Messages and bytes on the wire for pushing a layout to the device, compressed ("LYTC") and not ("LYT_"),
 // against a peer that acknowledges every header and packet at once.
-#include "support/FullLayoutRecord.h"
-#include "support/LayoutShapes.h"
 #include "device/FileTransferManager.h"
 #include "device/UZip.h"
+#include "support/FullLayoutRecord.h"
+#include "support/LayoutShapes.h"
 
 #include <benchmark/benchmark.h>
 

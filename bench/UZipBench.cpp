@@ -1,8 +1,8 @@
 // Compression and decompression of layout-shaped records with the program's compressed stream, beside the size
 // zlib's raw deflate reaches at level 9 on the same bytes.
+#include "device/UZip.h"
 #include "support/FullLayoutRecord.h"
 #include "support/LayoutShapes.h"
-#include "device/UZip.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

@@ -32,15 +32,13 @@ void GUI_rivuApplication::systemRequestedQuit()
     quit();
 }
 
-void GUI_rivuApplication::anotherInstanceStarted (const juce::String&)
-{
-}
+void GUI_rivuApplication::anotherInstanceStarted (const juce::String&) {}
 
 GUI_rivuApplication::MainWindow::MainWindow (const juce::String& name)
-    : DocumentWindow (name,
-                      juce::Desktop::getInstance().getDefaultLookAndFeel().findColour (
-                          juce::ResizableWindow::backgroundColourId),
-                      DocumentWindow::allButtons)
+    : DocumentWindow (
+          name,
+          juce::Desktop::getInstance().getDefaultLookAndFeel().findColour (juce::ResizableWindow::backgroundColourId),
+          DocumentWindow::allButtons)
 {
     setUsingNativeTitleBar (true);
     setContentOwned (new StartupPlaceholder(), true);

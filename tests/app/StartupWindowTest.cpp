@@ -11,13 +11,13 @@ TEST (StartupPlaceholder, PaintsTheWindowBackgroundColourAtTheContentSize)
     EXPECT_EQ (placeholder.getHeight(), 800);
 
     auto image = testsupport::saveSnapshot (placeholder, "StartupPlaceholder");
-    for (auto [x, y] : { std::pair { 0, 0 }, { 600, 400 }, { 1199, 799 } })
+    for (auto [x, y] : {std::pair{0, 0}, {600, 400}, {1199, 799}})
         EXPECT_EQ (image.getPixelAt (x, y).getARGB(), 0xff242428u) << x << "," << y;
 }
 
 TEST (MainWindow, IsTitledResizableAndRespectsItsMinimumSize)
 {
-    if (! testsupport::hasDisplay())
+    if (!testsupport::hasDisplay())
         GTEST_SKIP() << "needs a display (the test command runs under Xvfb)";
 
     GUI_rivuApplication::MainWindow window ("RuviZent");
@@ -33,5 +33,4 @@ TEST (MainWindow, IsTitledResizableAndRespectsItsMinimumSize)
     ASSERT_NE (constrainer, nullptr);
     EXPECT_EQ (constrainer->getMinimumWidth(), 1000);
     EXPECT_EQ (constrainer->getMinimumHeight(), 600);
-
 }
