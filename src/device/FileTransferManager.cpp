@@ -1,6 +1,7 @@
 #include "device/FileTransferManager.h"
 
 #include "device/Bitize7.h"
+#include "device/RuviProtocol.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,12 +10,13 @@ namespace halvane
 {
 namespace
 {
+using RuviProtocol::kFileDump;
+using RuviProtocol::kFileDumpDataPacket;
+using RuviProtocol::kFileDumpHeader;
+using RuviProtocol::kNonRealTime;
+
 constexpr std::uint8_t kSysExStart = 0xf0;
 constexpr std::uint8_t kSysExEnd = 0xf7;
-constexpr std::uint8_t kNonRealTime = 0x7e;
-constexpr std::uint8_t kFileDump = 0x07;
-constexpr std::uint8_t kHeader = 0x01;
-constexpr std::uint8_t kDataPacket = 0x02;
 constexpr std::uint8_t kEndOfFile = 0x7b;
 constexpr std::uint8_t kCancel = 0x7d;
 constexpr std::uint8_t kAcknowledge = 0x7e; // the device's assignment, not the published one
@@ -339,7 +341,7 @@ void FileTransferManager::buildHeader()
     auto& send = *sending;
     auto* out = message.bytes.data();
     std::size_t length = 0;
-    for (auto byte : {kSysExStart, kNonRealTime, send.destination, kFileDump, kHeader, ownDeviceId})
+    for (auto byte : {kSysExStart, kNonRealTime, send.destination, kFileDump, kFileDumpHeader, ownDeviceId})
         out[length++] = byte;
     for (auto c : kBinaryType)
         out[length++] = (std::uint8_t) c;
@@ -360,7 +362,7 @@ void FileTransferManager::buildDataPacket()
     const auto count = std::min (send.size - send.offset, kMaxPacketData);
     auto* out = message.bytes.data();
     std::size_t length = 0;
-    for (auto byte : {kSysExStart, kNonRealTime, send.destination, kFileDump, kDataPacket, send.packetNumber})
+    for (auto byte : {kSysExStart, kNonRealTime, send.destination, kFileDump, kFileDumpDataPacket, send.packetNumber})
         out[length++] = byte;
     const auto encoded = utils::bitize7Length (count);
     out[length++] = (std::uint8_t) (encoded - 1);

@@ -10,13 +10,12 @@
 
 namespace
 {
-constexpr std::uint8_t kNonRealTime = 0x7e;
-constexpr std::uint8_t kRealTime = 0x7f;
+using RuviProtocol::kFileDumpDataPacket;
+using RuviProtocol::kFileDumpHeader;
+using RuviProtocol::kFileDumpRequest;
+using RuviProtocol::kNonRealTime;
 
-// File Dump sub-ID #2.
-constexpr std::uint8_t kFileDumpHeader = 0x01;
-constexpr std::uint8_t kFileDumpDataPacket = 0x02;
-constexpr std::uint8_t kFileDumpRequest = 0x03;
+constexpr std::uint8_t kRealTime = 0x7f;
 
 constexpr std::size_t kIdentityReplyMinimum = 14;
 constexpr std::size_t kFileDumpMinimum = 7;

@@ -71,4 +71,11 @@ inline constexpr std::uint8_t kReplyBootloader = 0x01;
 inline constexpr std::uint8_t kReplyApplication = 0x02;
 inline constexpr std::uint8_t kReplyData = 0x10;
 inline constexpr std::uint8_t kReplyDataVersion = 0x02;
+
+// Universal non-real-time System Exclusive: MIDI File Dump sub-IDs, shared by the parser and the file transfer.
+inline constexpr std::uint8_t kNonRealTime = 0x7e;
+inline constexpr std::uint8_t kFileDump = 0x07;
+inline constexpr std::uint8_t kFileDumpHeader = 0x01;
+inline constexpr std::uint8_t kFileDumpDataPacket = 0x02;
+inline constexpr std::uint8_t kFileDumpRequest = 0x03;
 } // namespace RuviProtocol

@@ -10,6 +10,8 @@
 #include <memory>
 
 using Bytes = std::vector<std::uint8_t>;
+using testsupport::bytesOf;
+using testsupport::makeFullLayout;
 
 namespace
 {
@@ -31,19 +33,6 @@ struct Recorder
     }
 };
 
-/** A full layout record, told apart by its id. */
-std::unique_ptr<Layout> makeLayout (std::uint64_t id)
-{
-    auto layout = std::make_unique<Layout> (testsupport::makeFullLayoutRecord());
-    layout->setUniqueID (id);
-    return layout;
-}
-
-Bytes bytesOf (const Layout& layout)
-{
-    const auto* p = reinterpret_cast<const std::uint8_t*> (&layout);
-    return Bytes (p, p + sizeof (Layout));
-}
 } // namespace
 
 TEST (CRUDInterface, SelectsTheSlotAndHandsItsRecordOn)
@@ -59,7 +48,7 @@ TEST (CRUDInterface, SelectsTheSlotAndHandsItsRecordOn)
         auto store = std::make_unique<CRUDInterface>();
         Recorder recorder;
         recorder.attach (*store);
-        const auto layout = makeLayout (0x1122334455667788ull + c.slot);
+        const auto layout = makeFullLayout (0x1122334455667788ull + c.slot);
         ASSERT_TRUE (store->setLayout (c.slot, *layout));
 
         EXPECT_TRUE (store->DumpWholeLayout (c.slot, c.alt));
@@ -88,7 +77,7 @@ TEST (CRUDInterface, RefusesWithoutSendingWhenItCannotSend)
     EXPECT_TRUE (recorder.messages.empty());
     EXPECT_TRUE (recorder.records.empty());
     EXPECT_TRUE (other.messages.empty());
-    EXPECT_FALSE (store->setLayout (16, *makeLayout (1)));
+    EXPECT_FALSE (store->setLayout (16, *makeFullLayout (1)));
     EXPECT_EQ (store->getSlotData (16), nullptr);
 }
 
@@ -100,10 +89,10 @@ TEST (CRUDInterface, SlotsStartEmptyAndClearAllDataEmptiesThemAgain)
         ASSERT_EQ (Bytes (store->getSlotData (slot), store->getSlotData (slot) + 12320), empty) << (int) slot;
 
     for (std::uint8_t slot = 0; slot < 16; ++slot)
-        store->setLayout (slot, *makeLayout (slot));
+        store->setLayout (slot, *makeFullLayout (slot));
     EXPECT_NE (Bytes (store->getSlotData (7), store->getSlotData (7) + 12320), empty);
     // Slots lie back to back from byte 24: writing one leaves its neighbours alone.
-    EXPECT_EQ (Bytes (store->getSlotData (8), store->getSlotData (8) + 12320), bytesOf (*makeLayout (8)));
+    EXPECT_EQ (Bytes (store->getSlotData (8), store->getSlotData (8) + 12320), bytesOf (*makeFullLayout (8)));
 
     store->ClearAllData();
     for (std::uint8_t slot = 0; slot < 16; ++slot)
@@ -114,7 +103,7 @@ TEST (CRUDInterface, ALayoutRecordPushedIntoSlot4ArrivesByteIdenticalInTheDevice
 {
     testsupport::FileTransferRig rig;
     auto store = std::make_unique<CRUDInterface>();
-    const auto layout = makeLayout (0x0102030405060708ull);
+    const auto layout = makeFullLayout (0x0102030405060708ull);
 
     // As the layout sender does it: the slot selection goes to the device, the record is compressed and sent.
     Bytes stream;

@@ -9,23 +9,13 @@
 #include <memory>
 
 using Bytes = std::vector<std::uint8_t>;
+using testsupport::bytesOf;
 using testsupport::DeviceLinkRig;
+using testsupport::makeFullLayout;
 using testsupport::SimulatedRuviTouch;
 
 namespace
 {
-std::unique_ptr<Layout> makeLayout (std::uint64_t id)
-{
-    auto layout = std::make_unique<Layout> (testsupport::makeFullLayoutRecord());
-    layout->setUniqueID (id);
-    return layout;
-}
-
-Bytes bytesOf (const Layout& layout)
-{
-    const auto* p = reinterpret_cast<const std::uint8_t*> (&layout);
-    return Bytes (p, p + sizeof (Layout));
-}
 
 Bytes slotOf (DeviceLinkRig& rig, std::size_t slot, bool flash = false)
 {
@@ -47,7 +37,7 @@ TEST (MidiSysexInterfaceTransfer, AWholePushSelectsTheSlotSendsTheLayoutAndSaves
 {
     DeviceLinkRig rig;
     ASSERT_TRUE (rig.connect());
-    const auto layout = makeLayout (0x0102030405060708ull);
+    const auto layout = makeFullLayout (0x0102030405060708ull);
     rig.device->withDevice ([] (SimulatedRuviTouch& d) { d.fromProgram.clear(); });
 
     ASSERT_EQ (rig.push (5, true, *layout), std::optional<bool> (true));
@@ -74,7 +64,7 @@ TEST (MidiSysexInterfaceTransfer, AWholePushSelectsTheSlotSendsTheLayoutAndSaves
         });
 
     // A push without the save changes the slot but not its flash copy; reload-from-flash brings it back.
-    const auto other = makeLayout (0x1111);
+    const auto other = makeFullLayout (0x1111);
     ASSERT_EQ (rig.push (5, false, *other, false), std::optional<bool> (true));
     EXPECT_EQ (slotOf (rig, 5), bytesOf (*other));
     EXPECT_EQ (slotOf (rig, 5, true), bytesOf (*layout));
@@ -88,7 +78,7 @@ TEST (MidiSysexInterfaceTransfer, AWholePullDeliversTheSlotByteForByte)
 {
     DeviceLinkRig rig;
     ASSERT_TRUE (rig.connect());
-    const auto layout = makeLayout (0xfeedfacecafef00dull);
+    const auto layout = makeFullLayout (0xfeedfacecafef00dull);
     const auto expected = bytesOf (*layout);
     rig.device->withDevice ([&expected] (SimulatedRuviTouch& d)
                             { std::copy (expected.begin(), expected.end(), d.slot (12).begin()); });
@@ -99,7 +89,7 @@ TEST (MidiSysexInterfaceTransfer, AWholePullDeliversTheSlotByteForByte)
     EXPECT_EQ (rig.files[0].second, expected);
 
     // And what the program pushes, it pulls back unchanged.
-    const auto pushed = makeLayout (42);
+    const auto pushed = makeFullLayout (42);
     ASSERT_EQ (rig.push (3, false, *pushed), std::optional<bool> (true));
     rig.pull (3);
     ASSERT_EQ (rig.files.size(), 2u);
@@ -111,7 +101,7 @@ TEST (MidiSysexInterfaceTransfer, ASendSuspendedByWaitEndsAsFailedWhenTheDeviceG
     DeviceLinkRig rig;
     ASSERT_TRUE (rig.connect());
     rig.device->withDevice ([] (SimulatedRuviTouch& d) { d.misbehave.waitAt = 2; }); // and never resumes
-    const auto layout = makeLayout (7);
+    const auto layout = makeFullLayout (7);
     ASSERT_TRUE (rig.startPush (9, false, *layout));
     ASSERT_TRUE (rig.runUntil ([&rig] { return packetsTaken (rig) >= 3; }, 1000));
 
@@ -147,7 +137,7 @@ TEST (MidiSysexInterfaceTransfer, ADeviceBackUnderNewIdentifiersWithinOnePollIsR
 
     ASSERT_TRUE (rig.connect());
     EXPECT_TRUE (rig.owner.connected);
-    const auto layout = makeLayout (99);
+    const auto layout = makeFullLayout (99);
     EXPECT_EQ (rig.push (0, false, *layout), std::optional<bool> (true));
     EXPECT_EQ (slotOf (rig, 0), bytesOf (*layout));
 }
@@ -206,7 +196,7 @@ TEST (MidiSysexInterfaceTransfer, EveryFaultEndsWithTheLayoutOrAReportedFailureA
         DeviceLinkRig rig;
         ASSERT_TRUE (rig.connect());
         const auto before = slotOf (rig, 6);
-        const auto layout = makeLayout (0xabcdef);
+        const auto layout = makeFullLayout (0xabcdef);
         rig.device->withDevice ([&row] (SimulatedRuviTouch& d) { row.misbehave (d.misbehave); });
 
         ASSERT_TRUE (rig.startPush (6, false, *layout));
@@ -255,7 +245,7 @@ TEST (MidiSysexInterfaceTransfer, EveryFaultEndsWithTheLayoutOrAReportedFailureA
         // Whatever happened, the next push goes through.
         rig.device->withDevice ([] (SimulatedRuviTouch& d) { d.misbehave = {}; });
         ASSERT_TRUE (rig.connect());
-        const auto next = makeLayout (0x5eed);
+        const auto next = makeFullLayout (0x5eed);
         EXPECT_EQ (rig.push (6, false, *next), std::optional<bool> (true));
         EXPECT_EQ (slotOf (rig, 6), bytesOf (*next));
     }

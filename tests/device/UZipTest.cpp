@@ -14,6 +14,24 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint8_t kGuard = 0xa5;
 constexpr std::size_t kGuardBytes = 64;
 
+/** n random bytes over a small alphabet (or all 256 values) with copied blocks: runs and back-references of every
+    length and distance. */
+Bytes makeRepetitiveInput (std::mt19937& random, std::size_t n, bool wideAlphabet)
+{
+    const auto alphabet = 1u + random() % (wideAlphabet ? 256 : 4);
+    Bytes input (n);
+    for (auto& byte : input)
+        byte = (std::uint8_t) (random() % alphabet);
+    for (int copies = (int) (random() % 20); copies > 0 && n > 80; --copies)
+    {
+        const auto length = 3 + random() % 60;
+        const auto from = random() % (n - length);
+        const auto to = random() % (n - length);
+        std::copy_n (input.begin() + (long) from, length, input.begin() + (long) to);
+    }
+    return input;
+}
+
 /** Compresses into a buffer of exactly the documented size followed by guard bytes that must stay untouched. */
 Bytes compress (const Bytes& input)
 {
@@ -125,18 +143,7 @@ TEST (UZip, RandomInputsRoundTripWithinTheBound)
     for (int round = 0; round < 300; ++round)
     {
         const auto n = (std::size_t) (random() % (round < 200 ? 300 : 20000)) + 1;
-        // Small alphabets and copied blocks give runs and back-references of every length and distance.
-        const auto alphabet = 1u + random() % (round % 3 == 0 ? 256 : 4);
-        Bytes input (n);
-        for (auto& byte : input)
-            byte = (std::uint8_t) (random() % alphabet);
-        for (int copies = (int) (random() % 20); copies > 0 && n > 80; --copies)
-        {
-            const auto length = 3 + random() % 60;
-            const auto from = random() % (n - length);
-            const auto to = random() % (n - length);
-            std::copy_n (input.begin() + (long) from, length, input.begin() + (long) to);
-        }
+        auto input = makeRepetitiveInput (random, n, round % 3 == 0);
         SCOPED_TRACE ("round " + std::to_string (round) + ", n " + std::to_string (n));
         expectRoundTrip (input);
     }
@@ -298,17 +305,7 @@ TEST (UZip, TheMatcherAgreesWithAnExhaustiveSearchAndTheDeviceDecodesIt)
     for (int round = 0; round < 200; ++round)
     {
         const auto n = (std::size_t) (random() % (round < 150 ? 400 : 12320)) + 1;
-        const auto alphabet = 1u + random() % (round % 3 == 0 ? 256 : 4);
-        Bytes input (n);
-        for (auto& byte : input)
-            byte = (std::uint8_t) (random() % alphabet);
-        for (int copies = (int) (random() % 20); copies > 0 && n > 80; --copies)
-        {
-            const auto length = 3 + random() % 60;
-            const auto from = random() % (n - length);
-            const auto to = random() % (n - length);
-            std::copy_n (input.begin() + (long) from, length, input.begin() + (long) to);
-        }
+        auto input = makeRepetitiveInput (random, n, round % 3 == 0);
         inputs.push_back (std::move (input));
     }
 

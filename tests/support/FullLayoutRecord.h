@@ -3,6 +3,10 @@
 #include "model/Layout.h"
 #include "model/PackedRecord.h"
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace testsupport
 {
 /** A layout record built through the record types with every element slot of both halves in use: the four
@@ -72,5 +76,19 @@ inline Layout makeFullLayoutRecord()
         }
     }
     return layout;
+}
+/** A full layout record on the heap, told apart from others by its id. */
+inline std::unique_ptr<Layout> makeFullLayout (std::uint64_t id)
+{
+    auto layout = std::make_unique<Layout> (makeFullLayoutRecord());
+    layout->setUniqueID (id);
+    return layout;
+}
+
+/** The record's 12,320 bytes as they go to the device. */
+inline std::vector<std::uint8_t> bytesOf (const Layout& layout)
+{
+    const auto* p = reinterpret_cast<const std::uint8_t*> (&layout);
+    return std::vector<std::uint8_t> (p, p + sizeof (Layout));
 }
 } // namespace testsupport
