@@ -1,0 +1,118 @@
+#include "app/ComposePanel.h"
+
+#include "resources/HelperText.h"
+
+#include <BinaryData.h>
+
+namespace
+{
+struct PaletteEntry
+{
+    const char* label;
+    int elementType;
+};
+
+// Every kind the palette knows, in the order they are built.
+constexpr PaletteEntry paletteEntries[] = {
+    {"Key", 2},
+    {"Keygrid", 3},
+    {"Keyboard", 4},
+    {"Drumpad", 5},
+    {"Button", 6},
+    {"Button CC", 7},
+    {"Button PC", 8},
+    {"Fader 1D", 0},
+    {"Fader 2D", 1},
+    {"LivePad", 9},
+    {"Sequencer", 10},
+    {"API zone", 11},
+};
+
+struct ShownEntry
+{
+    const char* label;
+    const char* picture;
+    int pictureSize;
+    const juce::String& helpText;
+};
+} // namespace
+
+ComposePanel::ComposePanel (SideInfoPanel& panel)
+    : sideInfoPanel (panel)
+{
+    for (const auto& entry : paletteEntries)
+        buttons.add (new ComposeButton (
+            entry.elementType, entry.label, juce::Colours::grey, juce::Colours::grey, juce::Colours::grey));
+
+    viewport.setViewedComponent (&content, false);
+    viewport.setScrollBarThickness (4);
+    viewport.setScrollBarsShown (true, false);
+    viewport.getVerticalScrollBar().setColour (juce::ScrollBar::thumbColourId, juce::Colours::darkgrey);
+    addAndMakeVisible (viewport);
+    addAndMakeVisible (separator);
+    addAndMakeVisible (title);
+
+    // Control-change and program-change buttons come from changing a placed button's kind, so they are not shown.
+    const ShownEntry shown[] = {
+        {"Key", BinaryData::key3D_svg, BinaryData::key3D_svgSize, HelperText::key3DHelpText},
+        {"Keygrid", BinaryData::keygrid_svg, BinaryData::keygrid_svgSize, HelperText::isoKeyboardHelpText},
+        {"Keyboard", BinaryData::keyboard_svg, BinaryData::keyboard_svgSize, HelperText::chromaKeyboardHelpText},
+        {"Drumpad", BinaryData::keygrid_svg, BinaryData::keygrid_svgSize, HelperText::drumpadKeyboardHelpText},
+        {"Fader 1D", BinaryData::fader1D_svg, BinaryData::fader1D_svgSize, HelperText::fader1DHelpText},
+        {"Fader 2D", BinaryData::fader2D_svg, BinaryData::fader2D_svgSize, HelperText::fader2DHelpText},
+        {"LivePad", BinaryData::launchpad_svg, BinaryData::launchpad_svgSize, HelperText::launchpadHelpText},
+        {"Sequencer", BinaryData::sequencer_svg, BinaryData::sequencer_svgSize, HelperText::sequencerHelpText},
+        {"Button", BinaryData::button_svg, BinaryData::button_svgSize, HelperText::buttonHelpText},
+        {"API zone", BinaryData::apizone_svg, BinaryData::apizone_svgSize, HelperText::apiZoneHelpText},
+    };
+    for (const auto& entry : shown)
+    {
+        auto* button = findButton (entry.label);
+        jassert (button != nullptr);
+        auto picture = juce::Drawable::createFromImageData (entry.picture, (size_t) entry.pictureSize);
+        button->setImages (picture.get());
+        content.addAndMakeVisible (button);
+        learnInterfaces.add (new LearnInterface (*button, entry.helpText, &sideInfoPanel));
+        shownButtons.add (button);
+    }
+}
+
+ComposeButton* ComposePanel::findButton (const juce::String& label) const
+{
+    for (auto* button : buttons)
+        if (button->getLabelText() == label)
+            return button;
+    return nullptr;
+}
+
+void ComposePanel::paint (juce::Graphics& g)
+{
+    g.setColour (juce::Colour (panelColour));
+    g.fillRoundedRectangle (getLocalBounds().toFloat(), (float) cornerSize);
+}
+
+void ComposePanel::resized()
+{
+    const auto scrollPosition = viewport.getViewPosition();
+
+    auto area = getLocalBounds();
+    title.setBounds (area.removeFromTop (juce::jmin (30, area.getHeight())));
+    separator.setBounds (area.removeFromTop (juce::jmin (10, area.getHeight())));
+    viewport.setBounds (area);
+
+    content.setBounds (0, 0, getWidth(), rows * itemSize);
+
+    juce::Grid grid;
+    using Track = juce::Grid::TrackInfo;
+    for (int c = 0; c < columns; ++c)
+        grid.templateColumns.add (Track (juce::Grid::Fr (1)));
+    for (int r = 0; r < rows; ++r)
+        grid.templateRows.add (Track (juce::Grid::Fr (1)));
+    grid.justifyItems = juce::Grid::JustifyItems::center;
+    grid.alignItems = juce::Grid::AlignItems::center;
+    for (auto* button : shownButtons)
+        grid.items.add (juce::GridItem (*button).withSize ((float) itemSize, (float) itemSize));
+    grid.performLayout (content.getLocalBounds());
+
+    viewport.setViewPosition (scrollPosition);
+}
