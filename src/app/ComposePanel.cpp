@@ -100,19 +100,20 @@ void ComposePanel::resized()
     separator.setBounds (area.removeFromTop (juce::jmin (10, area.getHeight())));
     viewport.setBounds (area);
 
-    content.setBounds (0, 0, getWidth(), rows * itemSize);
+    // When the rows do not fit, the scroll bar takes its width from the content: nothing is ever hidden sideways.
+    const auto contentHeight = rows * itemSize;
+    const auto scrollBarWidth = contentHeight > viewport.getHeight() ? viewport.getScrollBarThickness() : 0;
+    content.setBounds (0, 0, juce::jmax (0, getWidth() - scrollBarWidth), contentHeight);
 
-    juce::Grid grid;
-    using Track = juce::Grid::TrackInfo;
-    for (int c = 0; c < columns; ++c)
-        grid.templateColumns.add (Track (juce::Grid::Fr (1)));
-    for (int r = 0; r < rows; ++r)
-        grid.templateRows.add (Track (juce::Grid::Fr (1)));
-    grid.justifyItems = juce::Grid::JustifyItems::center;
-    grid.alignItems = juce::Grid::AlignItems::center;
-    for (auto* button : shownButtons)
-        grid.items.add (juce::GridItem (*button).withSize ((float) itemSize, (float) itemSize));
-    grid.performLayout (content.getLocalBounds());
+    // Two columns and five rows of equal size, each button centred in its cell at its own size.
+    const auto cellWidth = content.getWidth() / (float) columns;
+    for (int i = 0; i < shownButtons.size(); ++i)
+    {
+        const auto cell = juce::Rectangle<float> (
+            (float) (i % columns) * cellWidth, (float) ((i / columns) * itemSize), cellWidth, (float) itemSize);
+        shownButtons[i]->setBounds (
+            juce::Rectangle<int> (itemSize, itemSize).withCentre (cell.getCentre().roundToInt()));
+    }
 
     viewport.setViewPosition (scrollPosition);
 }
