@@ -1,6 +1,7 @@
 #include "app/ComposeButton.h"
 
-ComposeButton::ComposeButton (int type, const juce::String& labelString, juce::Colour, juce::Colour, juce::Colour)
+ComposeButton::ComposeButton (
+    ElementType type, const juce::String& labelString, juce::Colour, juce::Colour, juce::Colour)
     : juce::DrawableButton (labelString, juce::DrawableButton::ImageOnButtonBackgroundOriginalSize)
     , elementType (type)
     , labelText (labelString)
@@ -26,5 +27,5 @@ void ComposeButton::mouseDrag (const juce::MouseEvent& event)
 
     if (auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this))
         if (!container->isDragAndDropActive())
-            container->startDragging (juce::var (elementType), this);
+            container->startDragging (juce::var (static_cast<int> (elementType)), this);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "editor/ElementType.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** A palette button: a picture and a label. Dragging it drags its element kind (an int in a juce::var) from the
+/** A palette button: a picture and a label. Dragging it drags its element kind (as an int in a juce::var) from the
     nearest drag-and-drop container; a click does nothing. */
 class ComposeButton : public juce::DrawableButton
 {
@@ -10,9 +12,9 @@ public:
     static constexpr juce::uint32 labelColour = 0xffc4c4c4;
 
     /** The three colours are accepted for the palette's callers and not used. */
-    ComposeButton (int elementType, const juce::String& label, juce::Colour, juce::Colour, juce::Colour);
+    ComposeButton (ElementType elementType, const juce::String& label, juce::Colour, juce::Colour, juce::Colour);
 
-    int getElementType() const noexcept { return elementType; }
+    ElementType getElementType() const noexcept { return elementType; }
     const juce::String& getLabelText() const noexcept { return labelText; }
     juce::Label& getLabel() noexcept { return label; }
 
@@ -21,7 +23,7 @@ public:
     void mouseDrag (const juce::MouseEvent& event) override;
 
 private:
-    int elementType;
+    ElementType elementType;
     juce::String labelText;
     juce::Label label;
 

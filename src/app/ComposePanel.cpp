@@ -9,23 +9,23 @@ namespace
 struct PaletteEntry
 {
     const char* label;
-    int elementType;
+    ElementType elementType;
 };
 
 // Every kind the palette knows, in the order they are built.
 constexpr PaletteEntry paletteEntries[] = {
-    {"Key", 2},
-    {"Keygrid", 3},
-    {"Keyboard", 4},
-    {"Drumpad", 5},
-    {"Button", 6},
-    {"Button CC", 7},
-    {"Button PC", 8},
-    {"Fader 1D", 0},
-    {"Fader 2D", 1},
-    {"LivePad", 9},
-    {"Sequencer", 10},
-    {"API zone", 11},
+    {"Key", ElementType::Key},
+    {"Keygrid", ElementType::IsoKeyboard},
+    {"Keyboard", ElementType::ChromaKeyboard},
+    {"Drumpad", ElementType::DrumpadKeyboard},
+    {"Button", ElementType::ButtonNote},
+    {"Button CC", ElementType::ButtonControlChange},
+    {"Button PC", ElementType::ButtonProgramChange},
+    {"Fader 1D", ElementType::Fader1D},
+    {"Fader 2D", ElementType::Fader2D},
+    {"LivePad", ElementType::AbletonLaunchPad},
+    {"Sequencer", ElementType::Sequencer},
+    {"API zone", ElementType::APIZone},
 };
 
 struct ShownEntry

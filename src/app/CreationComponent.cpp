@@ -39,11 +39,14 @@ CreationComponent::~CreationComponent()
 void CreationComponent::wirePadLayoutActions()
 {
     auto& pad = centerPanel.getPadLayout();
-    juce::ignoreUnused (pad, midiSysexInterface);
 
-    // The canvas's file and device actions, one line each, as the canvas offers them:
-    // the device link, the top bar's file buttons and live callback, the layout name, the tool bar's push, pull
-    // and slot, received layouts and device data versions, and the settings panel as selection listener.
+    pad.setMidiSysexInterface (midiSysexInterface);
+    pad.setUpdateLayoutNameCb ([this] (const std::string& name) { topModeBar.setLayoutName (name); });
+
+    // Still to come, one line each as the canvas gains them: the top bar's file buttons (setFileAction) and live
+    // callback (setLiveCallback), the tool bar's push, pull and slot (setPushAction, setPullAction, setSlotAction),
+    // received layouts (setLayoutReceiver), device data versions (setDataVersionReceiver), and the settings panel
+    // as the canvas's selection listener.
 }
 
 PadLayout* CreationComponent::getPadLayout() noexcept

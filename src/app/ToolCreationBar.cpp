@@ -123,5 +123,6 @@ void ToolCreationBar::resized()
 
     area.removeFromRight (juce::jmin (gap, area.getWidth()));
     const auto piece = area.removeFromRight (juce::jmin (selectorWidth, area.getWidth()));
-    slotSelector.setBounds (piece.getX() + 5, heightReduction / 2, juce::jmax (0, piece.getWidth() - 5), h - heightReduction);
+    slotSelector.setBounds (
+        piece.getX() + 5, heightReduction / 2, juce::jmax (0, piece.getWidth() - 5), h - heightReduction);
 }

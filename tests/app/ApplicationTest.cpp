@@ -27,8 +27,11 @@ protected:
 /** The application object as the runner makes it, with its window. */
 struct ApplicationFixture : ::testing::Test
 {
-    ApplicationFixture()
+    void SetUp() override
     {
+        if (!testsupport::hasDisplay())
+            GTEST_SKIP() << "needs a display (the test command runs under Xvfb)";
+
         // The framework only expects an application object in a program that has a factory for one.
         previousFactory = juce::JUCEApplicationBase::createInstance;
         juce::JUCEApplicationBase::createInstance = &noApplication;
@@ -36,8 +39,10 @@ struct ApplicationFixture : ::testing::Test
         app->initialise ({});
     }
 
-    ~ApplicationFixture() override
+    void TearDown() override
     {
+        if (app == nullptr)
+            return;
         app->shutdown();
         app.reset();
         juce::JUCEApplicationBase::createInstance = previousFactory;

@@ -28,7 +28,7 @@ TEST (ComposePanel, BuildsEveryKindAndShowsTenInGridOrder)
     {
         auto* button = panel.findButton (b.label);
         ASSERT_NE (button, nullptr) << b.label;
-        EXPECT_EQ (button->getElementType(), b.type) << b.label;
+        EXPECT_EQ ((int) button->getElementType(), b.type) << b.label;
         EXPECT_EQ (button->getName(), b.label);
         EXPECT_EQ (button->getLabel().getText(), b.label);
     }
@@ -66,7 +66,7 @@ TEST (ComposePanel, BuildsEveryKindAndShowsTenInGridOrder)
     {
         auto* button = buttons[i];
         EXPECT_EQ (button->getLabelText(), shown[i].label) << i;
-        EXPECT_EQ (button->getElementType(), shown[i].type) << i;
+        EXPECT_EQ ((int) button->getElementType(), shown[i].type) << i;
         EXPECT_EQ (button->getParentComponent(), &panel.getContent()) << i;
         EXPECT_NE (button->getNormalImage(), nullptr) << i;
 

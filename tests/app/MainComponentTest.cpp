@@ -85,8 +85,7 @@ TEST_F (MainComponentFixture, OnlyWholeLayoutRecordsReachTheEditor)
 {
     const auto record = testsupport::bytesOf (testsupport::makeFullLayoutRecord());
     ASSERT_EQ (record.size(), 12320u);
-    auto shorter = record;
-    shorter.pop_back();
+    const std::vector<std::uint8_t> shorter (record.begin(), record.end() - 1);
     auto longer = record;
     longer.push_back (0x42);
 
@@ -100,8 +99,14 @@ TEST_F (MainComponentFixture, OnlyWholeLayoutRecordsReachTheEditor)
     };
     const Case cases[] = {
         {"compressed whole record", Kind::LayoutCompressed, testsupport::SimulatedRuviTouch::compress (record), true},
-        {"compressed to 12,319 bytes", Kind::LayoutCompressed, testsupport::SimulatedRuviTouch::compress (shorter), false},
-        {"compressed to 12,321 bytes", Kind::LayoutCompressed, testsupport::SimulatedRuviTouch::compress (longer), false},
+        {"compressed to 12,319 bytes",
+         Kind::LayoutCompressed,
+         testsupport::SimulatedRuviTouch::compress (shorter),
+         false},
+        {"compressed to 12,321 bytes",
+         Kind::LayoutCompressed,
+         testsupport::SimulatedRuviTouch::compress (longer),
+         false},
         {"not a compressed stream", Kind::LayoutCompressed, record, false},
         {"empty", Kind::LayoutCompressed, {}, false},
         {"raw whole record", Kind::LayoutRaw, record, true},
@@ -116,22 +121,28 @@ TEST_F (MainComponentFixture, OnlyWholeLayoutRecordsReachTheEditor)
         deliver (c.kind, c.bytes);
         ASSERT_EQ (received.size(), c.reaches ? 1u : 0u) << c.what;
         if (c.reaches)
+        {
             EXPECT_EQ (received[0], record) << c.what;
+        }
     }
 }
 
-TEST_F (MainComponentFixture, AShortCompressedLayoutLeavesTheOpenLayoutAlone)
+TEST (MainComponentFiles, AShortCompressedLayoutLeavesTheOpenLayoutAlone)
 {
-    // Through the editor's own receiver this time.
-    main.getCreationComponent().setLayoutReceiver (main.getCreationComponent().getReceiveFromPadLayoutCB());
+    // The editor's own receivers, as wired at start.
+    testsupport::FakeMidiPorts ports;
+    MidiPorts::ScopedOverride portsOverride{ports};
+    MainComponent main;
     auto* pad = main.getPadLayout();
     ASSERT_NE (pad, nullptr);
     const auto before = pad->getLayoutManager().getRootTree().toXmlString();
     const auto elementsBefore = pad->getElements().size();
 
-    auto shorter = testsupport::bytesOf (testsupport::makeFullLayoutRecord());
-    shorter.pop_back();
-    deliver (halvane::TransferInfo::LayoutCompressed, testsupport::SimulatedRuviTouch::compress (shorter));
+    const auto record = testsupport::bytesOf (testsupport::makeFullLayoutRecord());
+    const std::vector<std::uint8_t> shorter (record.begin(), record.end() - 1);
+    MainComponent::receiveFileTransferLambdaGen (&main) (
+        halvane::TransferInfo{halvane::TransferInfo::LayoutCompressed, 4},
+        testsupport::SimulatedRuviTouch::compress (shorter));
     juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
 
     EXPECT_EQ (pad->getLayoutManager().getRootTree().toXmlString(), before);
