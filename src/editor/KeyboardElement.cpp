@@ -26,7 +26,7 @@ void KeyboardElement::addKey3DElementGraphic (juce::ValueTree keyTree)
 
 void KeyboardElement::populateKey()
 {
-    KeyboardKeys::populate (*this, elementTree, [this] (juce::ValueTree keyTree) { addKey3DElementGraphic (keyTree); });
+    keys.populate (*this, elementTree, [this] (juce::ValueTree keyTree) { addKey3DElementGraphic (keyTree); });
 }
 
 void KeyboardElement::paintInnerElement (juce::Graphics&)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/BaseElement.h"
+#include "editor/KeyboardKeys.h"
 #include "model/KeyboardInterface.h"
 #include "model/PropertyHolder.h"
 
@@ -74,6 +75,7 @@ protected:
         joins the Geometry write that follows in one undo step. */
     void writeKeySize (PropertyHolder<unsigned char> const& descriptor, int value);
 
+    KeyboardKeys keys;
     KeyboardInterface keyboardView;
     juce::ValueTree keyboardAttributes;
     bool rebuildPending = false;

@@ -67,18 +67,26 @@ void KeyboardKeys::populate (BaseElement& owner,
 
     while (keys.size() > numKeys)
         keys.removeLast();
+    builtRecords.resize ((size_t) keys.size());
 
     std::vector<int> priorities ((size_t) numKeys, 0);
     int greatestPriority = 0;
     for (int i = 0; i < numKeys; ++i)
     {
         const auto record = makeKeyRecord (keyboard, i);
-        auto tree = GridElementInterface::createTreeFromDataStruct (record);
 
-        if (i < keys.size())
-            static_cast<KeyElement*> (keys[i])->UpdateElement (tree, nullptr);
-        else
-            addKey (tree);
+        // Building key trees is most of a rebuild's cost: keys whose record did not change keep theirs.
+        if (i >= keys.size())
+        {
+            addKey (GridElementInterface::createTreeFromDataStruct (record));
+            builtRecords.push_back (record);
+        }
+        else if (!packed::sameBytes (builtRecords[(size_t) i], record))
+        {
+            static_cast<KeyElement*> (keys[i])->UpdateElement (GridElementInterface::createTreeFromDataStruct (record),
+                                                               nullptr);
+            builtRecords[(size_t) i] = record;
+        }
 
         if (auto* key = keys[i])
             key->setVisible (coversCells (record.getGeometry()));

@@ -7,18 +7,20 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <functional>
+#include <vector>
 
 class BaseElement;
 
 /**
     The keys a keyboard element shows, computed from the keyboard's packed record: how many there are, the private
     GridElement tree (a single key) that each one is drawn from, and the key components themselves. Shared by every
-    keyboard kind, the sequencer included.
+    keyboard kind, the sequencer included; each keyboard element holds one, which remembers the record every key
+    was last built from, so that a rebuild only rebinds the keys that change.
 */
 class KeyboardKeys
 {
 public:
-    KeyboardKeys() = delete;
+    KeyboardKeys() = default;
 
     /** Key numbers are bytes on the device: a keyboard never has more keys than this. */
     static constexpr int kMaxKeys = 256;
@@ -42,13 +44,14 @@ public:
 
     /**
         Rebuilds the key components of `owner` from the keyboard node: surplus keys are deleted, existing ones are
-        rebound to their new trees, missing ones are made with `addKey`. Keys that cover no cell are hidden, so they
-        are neither drawn nor hit. Keys are stacked by priority (piano black keys above white keys), with the
-        owner's selection frame and resizable border above them all. Nothing here takes the keyboard focus.
+        rebound to their new trees (unless their record did not change), missing ones are made with `addKey`. Keys that
+       cover no cell are hidden, so they are neither drawn nor hit. Keys are stacked by priority (piano black keys above
+       white keys), with the owner's selection frame and resizable border above them all. Nothing here takes the
+       keyboard focus.
     */
-    static void populate (BaseElement& owner,
-                          const juce::ValueTree& keyboardNode,
-                          const std::function<void (juce::ValueTree)>& addKey);
+    void populate (BaseElement& owner,
+                   const juce::ValueTree& keyboardNode,
+                   const std::function<void (juce::ValueTree)>& addKey);
 
     /** Makes a key component over a private key tree, set up as an inner key of `owner`, and places it. */
     static void addKeyComponent (BaseElement& owner, juce::ValueTree keyTree);
@@ -59,4 +62,8 @@ public:
 
     /** True when a new child below a keyboard node alters its keys (a note style or its properties replaced). */
     static bool childAffectsKeys (const juce::ValueTree& parent, const juce::ValueTree& child);
+
+private:
+    /** The record each key component was last built from, by key number. */
+    std::vector<GridElement> builtRecords;
 };

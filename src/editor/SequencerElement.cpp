@@ -77,8 +77,7 @@ void SequencerElement::populateKey()
 {
     if (!keyboardTree.isValid())
         return;
-    KeyboardKeys::populate (
-        *this, keyboardTree, [this] (juce::ValueTree keyTree) { addKey3DElementGraphic (keyTree); });
+    keys.populate (*this, keyboardTree, [this] (juce::ValueTree keyTree) { addKey3DElementGraphic (keyTree); });
 }
 
 void SequencerElement::addKey3DElementGraphic (juce::ValueTree keyTree)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/BaseElement.h"
+#include "editor/KeyboardKeys.h"
 
 /**
     A sequencer keyboard. It always covers the whole half, whatever its node's own Geometry says (the keys are laid
@@ -37,6 +38,7 @@ public:
 private:
     static juce::ValueTree createFrameTree();
 
+    KeyboardKeys keys;
     juce::ValueTree keyboardTree;
     juce::Image picture;
 

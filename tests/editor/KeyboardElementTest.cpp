@@ -128,7 +128,6 @@ TEST (KeyboardElement, AStyleEditRebuildsOnTheNextTicksUntil200MsAfterTheLastCha
 
     ASSERT_FALSE (grid->isRebuildPending());
     auto properties = rootStyleProperties (*grid);
-    const auto keyTreeBefore = keysOf (*grid)[0]->getElementTree();
 
     StyleEdgeColorInterface::propEdgeColor.setValueIntToTree (properties, 0x123456, &canvas.undo(), false);
     EXPECT_TRUE (grid->isRebuildPending());
@@ -136,22 +135,25 @@ TEST (KeyboardElement, AStyleEditRebuildsOnTheNextTicksUntil200MsAfterTheLastCha
 
     grid->timerCallback (KeyboardElement::kRebuildTickTimerId);
     EXPECT_EQ (keyEdgeColour (*grid, 0), 0x123456);
-    EXPECT_NE (keysOf (*grid)[0]->getElementTree(), keyTreeBefore) << "the key was rebound to a new tree";
 
-    // Every tick within the window rebuilds again, also when nothing changed since.
+    // Every tick within the window rebuilds: a change that comes without a notice of its own (the style tree
+    // swapped out silently) still shows at the next tick.
     StyleEdgeColorInterface::propEdgeColor.setValueIntToTree (properties, 0x654321, &canvas.undo(), false);
     grid->timerCallback (KeyboardElement::kRebuildTickTimerId);
     EXPECT_EQ (keyEdgeColour (*grid, 0), 0x654321);
-    const auto keyTreeAfterSecondTick = keysOf (*grid)[0]->getElementTree();
+    auto quietly = properties;
+    quietly.setPropertyExcludingListener (
+        grid, StyleEdgeColorInterface::propEdgeColor.getProperty(), 0x0000FF, nullptr);
     grid->timerCallback (KeyboardElement::kRebuildTickTimerId);
-    EXPECT_NE (keysOf (*grid)[0]->getElementTree(), keyTreeAfterSecondTick);
+    EXPECT_EQ (keyEdgeColour (*grid, 0), 0x0000FF);
 
     // The window closes: later ticks leave the keys alone.
     grid->timerCallback (KeyboardElement::kRebuildWindowTimerId);
     EXPECT_FALSE (grid->isRebuildPending());
-    const auto keyTreeSettled = keysOf (*grid)[0]->getElementTree();
+    quietly.setPropertyExcludingListener (
+        grid, StyleEdgeColorInterface::propEdgeColor.getProperty(), 0x00FF00, nullptr);
     grid->timerCallback (KeyboardElement::kRebuildTickTimerId);
-    EXPECT_EQ (keysOf (*grid)[0]->getElementTree(), keyTreeSettled);
+    EXPECT_EQ (keyEdgeColour (*grid, 0), 0x0000FF);
 }
 
 TEST (KeyboardElement, TheMessageLoopDeliversTheRebuildAndThenStops)
@@ -169,9 +171,11 @@ TEST (KeyboardElement, TheMessageLoopDeliversTheRebuildAndThenStops)
 
     testsupport::pumpMessageLoop (300);
     EXPECT_FALSE (piano->isRebuildPending());
-    const auto settled = keysOf (*piano)[0]->getElementTree();
+    auto quietly = properties;
+    quietly.setPropertyExcludingListener (
+        piano, StyleEdgeColorInterface::propEdgeColor.getProperty(), 0x00FF00, nullptr);
     testsupport::pumpMessageLoop (150);
-    EXPECT_EQ (keysOf (*piano)[0]->getElementTree(), settled) << "no rebuild once the window has closed";
+    EXPECT_EQ (keyEdgeColour (*piano, 0), 0xABCDEF) << "no rebuild once the window has closed";
 }
 
 TEST (KeyboardElement, RebuildTriggers)
