@@ -3,9 +3,13 @@
 #include "editor/APIZoneElement.h"
 #include "editor/AbletonLaunchPadElement.h"
 #include "editor/ButtonElement.h"
+#include "editor/ChromaKeyboardElement.h"
+#include "editor/DrumpadKeyboardElement.h"
 #include "editor/Fader1dElement.h"
 #include "editor/Fader2dElement.h"
+#include "editor/IsoKeyboardElement.h"
 #include "editor/KeyElement.h"
+#include "editor/SequencerElement.h"
 #include "model/GridElementAttributeInterface.h"
 #include "model/GridElementInterface.h"
 #include "model/KeyboardInterface.h"
@@ -47,10 +51,13 @@ ElementFactory::createElement (PadLayout* padLayout, juce::ValueTree element, ju
         switch (type)
         {
             case (int) Keyboard::Type::Chroma:
+                return std::make_unique<ChromaKeyboardElement> (padLayout, element, undoManager);
             case (int) Keyboard::Type::Iso:
+                return std::make_unique<IsoKeyboardElement> (padLayout, element, undoManager);
             case (int) Keyboard::Type::Sequencer:
+                return std::make_unique<SequencerElement> (padLayout, element, undoManager);
             case (int) Keyboard::Type::Drumpad:
-                return nullptr; // the keyboard element classes are added here
+                return std::make_unique<DrumpadKeyboardElement> (padLayout, element, undoManager);
             default:
                 return nullptr;
         }
@@ -81,10 +88,12 @@ bool ElementFactory::getLargestRectAtPoint (ElementType type,
         case ElementType::APIZone:
             return APIZoneElement::getLargestRectAtPoint (padLayout, point, result);
         case ElementType::IsoKeyboard:
-        case ElementType::ChromaKeyboard:
         case ElementType::DrumpadKeyboard:
+            return IsoKeyboardElement::getLargestRectAtPoint (padLayout, point, result);
+        case ElementType::ChromaKeyboard:
+            return ChromaKeyboardElement::getLargestRectAtPoint (padLayout, point, result);
         case ElementType::Sequencer:
-            return false; // the keyboard element classes' searches are added here
+            return SequencerElement::getLargestRectAtPoint (padLayout, point, result);
         default:
             return false;
     }
