@@ -392,8 +392,7 @@ TEST (RuviUpdateGUI, ARestartedUpdateStreamsToADeviceLeftInItsBootloader)
         r.streamTick();
 
     // The device comes back still in its bootloader, as after a cable pulled mid-update.
-    r.rig.device->withDevice ([] (SimulatedRuviTouch& d)
-                              { d.firmwareReceived.clear(); });
+    r.rig.device->withDevice ([] (SimulatedRuviTouch& d) { d.firmwareReceived.clear(); });
     r.rig.device->plug();
     ASSERT_TRUE (r.deviceInBootloader());
     ASSERT_TRUE (r.pollUntil ([&r] { return r.rig.link->isStatusKnown(); }));
@@ -453,8 +452,8 @@ TEST (RuviUpdateGUI, ResetFactoryLayoutsAsksFirst)
     EXPECT_EQ (factoryResets(), 1);
     EXPECT_EQ (r.rig.device->withDevice ([] (SimulatedRuviTouch& d) { return d.slot (3)[0]; }),
                SimulatedRuviTouch::kFactoryLayoutByte);
-    EXPECT_EQ (r.rig.deviceReceived (Bytes (RuviProtocol::kReloadFactoryProject.begin(),
-                                            RuviProtocol::kReloadFactoryProject.end())),
+    EXPECT_EQ (r.rig.deviceReceived (
+                   Bytes (RuviProtocol::kReloadFactoryProject.begin(), RuviProtocol::kReloadFactoryProject.end())),
                1);
     EXPECT_TRUE (r.panel.getResetButton().isEnabled());
 }
