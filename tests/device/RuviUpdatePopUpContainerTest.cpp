@@ -216,16 +216,14 @@ TEST (RuviUpdatePopUpContainer, DroppedFilesAreTakenByTheirExactExtension)
     }
 }
 
-TEST (RuviUpdatePopUpContainer, Snapshot)
+TEST (RuviUpdatePopUpContainer, PanelSnapshot)
 {
-    juce::Component background;
-    background.setSize (1200, 800);
     RuviUpdatePopUpContainer popUp (nullptr);
-    background.addChildComponent (popUp);
-    popUp.setBounds (background.getLocalBounds().withTrimmedTop (40));
+    popUp.setSize (1200, 760);
     popUp.openUpdateWindow();
+    auto& panel = popUp.getUpdateGUI();
 
-    const auto image = testsupport::saveSnapshot (background, "RuviUpdatePopUp");
-    const auto panel = popUp.getUpdateGUI().getBounds().translated (0, 40);
-    EXPECT_EQ (image.getPixelAt (panel.getX() + 5, panel.getY() + 5).getARGB(), 0xff323238u);
+    const auto image = testsupport::saveSnapshot (panel, "RuviUpdatePanel");
+    EXPECT_EQ (image.getPixelAt (5, 5).getARGB(), 0xff323238u);
+    EXPECT_EQ (image.getPixelAt (5, 345).getARGB(), 0xff323238u);
 }
