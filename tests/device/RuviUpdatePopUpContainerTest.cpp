@@ -35,20 +35,33 @@ struct PopUpWindow
 {
     PopUpWindow()
     {
-        popUp.setBounds (0, 0, 800, 600);
-        window.setUsingNativeTitleBar (true);
-        window.setContentNonOwned (&popUp, true);
-        window.setBounds (20, 20, 800, 600);
-        window.setVisible (true);
-        testsupport::pumpMessageLoop (50);
-        popUp.setVisible (false); // the window shows its content; the pop-up starts closed as in the program
+        // As in the program: a hidden child of the window's content, opened by the version button. The window
+        // is one the window manager leaves alone (it would otherwise resize it in its own time), away from the
+        // middle of the virtual screen, where its real pointer rests and would send its own events.
+        host.addChildComponent (popUp);
+        host.setBounds (20, 20, 700, 450);
+        popUp.setBounds (host.getLocalBounds());
+        host.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        host.setVisible (true);
+        const auto giveUp = juce::Time::getMillisecondCounter() + 5000;
+        while (!isMapped() && juce::Time::getMillisecondCounter() < giveUp)
+            testsupport::pumpMessageLoop (10);
+        EXPECT_TRUE (isMapped());
         popUp.openUpdateWindow();
         testsupport::pumpMessageLoop (20);
     }
 
+    ~PopUpWindow() { host.removeFromDesktop(); }
+
+    bool isMapped()
+    {
+        auto* p = host.getPeer();
+        return p != nullptr && p->getBounds() == juce::Rectangle<int> (20, 20, 700, 450);
+    }
+
     juce::ComponentPeer& peer()
     {
-        auto* p = window.getPeer();
+        auto* p = host.getPeer();
         EXPECT_NE (p, nullptr);
         return *p;
     }
@@ -71,6 +84,7 @@ struct PopUpWindow
 
     void clickAt (juce::Point<int> inPopUp)
     {
+        ASSERT_TRUE (isMapped());
         const auto position = at (inPopUp);
         mouse (position, {});
         mouse (position, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier));
@@ -93,8 +107,8 @@ struct PopUpWindow
     RuviUpdateGUI& panel() { return popUp.getUpdateGUI(); }
 
     testsupport::FakeNativeDialogs dialogs; // no native box can block a run
+    juce::Component host;
     RuviUpdatePopUpContainer popUp{nullptr};
-    juce::DocumentWindow window{"Firmware update", juce::Colours::black, juce::DocumentWindow::allButtons};
 };
 } // namespace
 
