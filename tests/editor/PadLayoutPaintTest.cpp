@@ -88,3 +88,37 @@ TEST (PadLayoutPaint, OneElementOfEveryGridKindWithItsPreview)
         EXPECT_TRUE (lit) << element->getRectangleUnits().toString();
     }
 }
+
+TEST (PadLayoutPaint, EditsAndSelectionShowOnTheNextPaintOfTheCanvas)
+{
+    testsupport::FakeNativeDialogs dialogs;
+    PadLayoutRig rig;
+    ASSERT_TRUE (rig.add (ElementType::ButtonNote, {4, 0, 3, 3}));
+    ASSERT_TRUE (rig.add (ElementType::ButtonNote, {10, 0, 3, 3}));
+    const auto snapshot = [&rig] { return rig.pad.createComponentSnapshot (rig.pad.getLocalBounds(), true, 1.0f); };
+    const juce::Point<int> firstLed (4 * 20 + 10, 23 * 20 + 10), firstFrame (5 * 20 + 10, 21 * 20 + 1);
+
+    auto before = snapshot();
+    EXPECT_LT (before.getPixelAt (firstFrame.x, firstFrame.y).getBrightness(), 0.5f);
+
+    rig.pad.getShownHalf()
+        .getChild (0)
+        .getChildWithName ("Style")
+        .getChildWithName ("StyleAttributes")
+        .getChild (0)
+        .setProperty ("edgeColor", 0x00FF00, nullptr);
+    auto after = snapshot();
+    const auto led = after.getPixelAt (firstLed.x, firstLed.y);
+    EXPECT_GT (led.getGreen(), 200) << led.toDisplayString (false);
+    EXPECT_LT (led.getRed(), 40) << led.toDisplayString (false);
+
+    rig.pad.selectElement (rig.pad.getElements()[0]);
+    after = snapshot();
+    EXPECT_GT (after.getPixelAt (firstFrame.x, firstFrame.y).getBrightness(), 0.7f);
+
+    // A move shows at the new place, at the same size.
+    ASSERT_TRUE (rig.pad.getElements()[0]->trySetRectangleUnits ({4, 5, 3, 3}));
+    after = snapshot();
+    EXPECT_GT (after.getPixelAt (firstLed.x, firstLed.y - 100).getGreen(), 200);
+    EXPECT_LT (after.getPixelAt (firstLed.x, firstLed.y).getGreen(), 100) << "nothing left at the old place";
+}
