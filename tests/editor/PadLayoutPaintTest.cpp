@@ -122,3 +122,32 @@ TEST (PadLayoutPaint, EditsAndSelectionShowOnTheNextPaintOfTheCanvas)
     EXPECT_GT (after.getPixelAt (firstLed.x, firstLed.y - 100).getGreen(), 200);
     EXPECT_LT (after.getPixelAt (firstLed.x, firstLed.y).getGreen(), 100) << "nothing left at the old place";
 }
+
+TEST (PadLayoutPaint, TheAltToggleIsAnOutlinedTabThatLightensWhenHighlighted)
+{
+    PadLayoutRig rig;
+    auto& button = rig.pad.getAltButton();
+    AltButtonLookAndFeel lookAndFeel;
+    juce::Image image (juce::Image::ARGB, button.getWidth(), button.getHeight(), true);
+    const auto draw = [&] (bool highlighted, bool down)
+    {
+        image.clear (image.getBounds());
+        juce::Graphics g (image);
+        lookAndFeel.drawButtonBackground (g, button, juce::Colour (0xff323238), highlighted, down);
+    };
+
+    draw (false, false);
+    const auto fill = image.getPixelAt (8, 150);
+    EXPECT_EQ (fill.getARGB(), juce::Colour (0xff323238).withMultipliedSaturation (0.9f).getARGB());
+    EXPECT_EQ (image.getPixelAt (0, 150).getRed(), 0x55) << "the outline is the button's outline colour";
+    // The right side is shorter: above the tab's top-right corner nothing is drawn.
+    EXPECT_EQ (image.getPixelAt (18, 5).getAlpha(), 0);
+    EXPECT_EQ (image.getPixelAt (2, 5).getAlpha(), 255);
+
+    draw (true, false);
+    const auto highlighted = image.getPixelAt (8, 150);
+    draw (false, true);
+    const auto down = image.getPixelAt (8, 150);
+    EXPECT_GT (highlighted.getBrightness(), fill.getBrightness());
+    EXPECT_GT (down.getBrightness(), highlighted.getBrightness());
+}
