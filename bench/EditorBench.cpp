@@ -1,5 +1,6 @@
 // Cost of the pad canvas: painting a full layout half with every LED preview at the main window's canvas size, and
 // one move of an element through the canvas's gate on a full half.
+#include "editor/ElementFactory.h"
 #include "support/PadLayoutRig.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +71,22 @@ void refusedMoveOnFullHalf (benchmark::State& state)
         benchmark::DoNotOptimize (element->trySetRectangleUnits ({3, 1, 7, 2}));
 }
 BENCHMARK (refusedMoveOnFullHalf)->Unit (benchmark::kMicrosecond);
+/** What a palette drag asks on every mouse move: the largest key that fits at a corner of a busy half. */
+void dropSizeSearchOnFullHalf (benchmark::State& state)
+{
+    FullHalf half;
+    // Room for the search to find something: the top two rows of keyboards go.
+    auto shown = half.rig.pad.getShownHalf();
+    while (shown.getNumChildren() > 48)
+        shown.removeChild (shown.getNumChildren() - 1, nullptr);
+    juce::Rectangle<int> result;
+    for (auto _ : state)
+        benchmark::DoNotOptimize (
+            ElementFactory::getLargestRectAtPoint (ElementType::Key, &half.rig.pad, {21, 20}, result));
+    if (result != juce::Rectangle<int> (16, 16, 11, 8))
+        state.SkipWithError ("unexpected drop size");
+}
+BENCHMARK (dropSizeSearchOnFullHalf)->Unit (benchmark::kMicrosecond);
 } // namespace
 
 int main (int argc, char** argv)
