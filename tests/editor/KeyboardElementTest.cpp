@@ -84,7 +84,7 @@ TEST (KeyboardDropSize, EachKindAtTheCornersAndInTheMiddleOfAnEmptyPad)
 TEST (KeyboardDropSize, OtherElementsLimitTheSizeAndASequencerNeedsAnEmptyHalf)
 {
     KeyboardCanvas canvas;
-    ASSERT_NE (canvas.add (ElementType::ButtonNote, {24, 12, 3, 3}), nullptr);
+    ASSERT_NE (canvas.addElement (ElementType::ButtonNote, {24, 12, 3, 3}), nullptr);
 
     Rect result;
     ASSERT_TRUE (ElementFactory::getLargestRectAtPoint (ElementType::IsoKeyboard, &canvas.pad, {20, 12}, result));
@@ -101,9 +101,9 @@ TEST (KeyboardDropSize, OtherElementsLimitTheSizeAndASequencerNeedsAnEmptyHalf)
 TEST (KeyboardElement, TheFactoryBuildsTheClassOfEachKeyboardType)
 {
     KeyboardCanvas canvas;
-    auto* piano = canvas.add (ElementType::ChromaKeyboard, {0, 0, 12, 10});
-    auto* grid = canvas.add (ElementType::IsoKeyboard, {12, 0, 12, 12});
-    auto* drums = canvas.add (ElementType::DrumpadKeyboard, {24, 0, 12, 12});
+    auto* piano = canvas.addElement (ElementType::ChromaKeyboard, {0, 0, 12, 10});
+    auto* grid = canvas.addElement (ElementType::IsoKeyboard, {12, 0, 12, 12});
+    auto* drums = canvas.addElement (ElementType::DrumpadKeyboard, {24, 0, 12, 12});
     ASSERT_NE (piano, nullptr);
     ASSERT_NE (grid, nullptr);
     ASSERT_NE (drums, nullptr);
@@ -122,7 +122,7 @@ TEST (KeyboardElement, TheFactoryBuildsTheClassOfEachKeyboardType)
 TEST (KeyboardElement, AStyleEditRebuildsOnTheNextTicksUntil200MsAfterTheLastChange)
 {
     KeyboardCanvas canvas;
-    auto* grid = dynamic_cast<KeyboardElement*> (canvas.add (ElementType::IsoKeyboard, {0, 0, 12, 12}));
+    auto* grid = dynamic_cast<KeyboardElement*> (canvas.addElement (ElementType::IsoKeyboard, {0, 0, 12, 12}));
     ASSERT_NE (grid, nullptr);
     grid->stopTimer (KeyboardElement::kRebuildTickTimerId); // the test drives the ticks itself
 
@@ -159,7 +159,7 @@ TEST (KeyboardElement, AStyleEditRebuildsOnTheNextTicksUntil200MsAfterTheLastCha
 TEST (KeyboardElement, TheMessageLoopDeliversTheRebuildAndThenStops)
 {
     KeyboardCanvas canvas;
-    auto* piano = dynamic_cast<KeyboardElement*> (canvas.add (ElementType::ChromaKeyboard, {0, 0, 21, 10}));
+    auto* piano = dynamic_cast<KeyboardElement*> (canvas.addElement (ElementType::ChromaKeyboard, {0, 0, 21, 10}));
     ASSERT_NE (piano, nullptr);
 
     auto properties = rootStyleProperties (*piano);
@@ -181,7 +181,7 @@ TEST (KeyboardElement, TheMessageLoopDeliversTheRebuildAndThenStops)
 TEST (KeyboardElement, RebuildTriggers)
 {
     KeyboardCanvas canvas;
-    auto* grid = dynamic_cast<KeyboardElement*> (canvas.add (ElementType::IsoKeyboard, {0, 0, 12, 12}));
+    auto* grid = dynamic_cast<KeyboardElement*> (canvas.addElement (ElementType::IsoKeyboard, {0, 0, 12, 12}));
     ASSERT_NE (grid, nullptr);
     grid->stopTimer (KeyboardElement::kRebuildTickTimerId);
 
