@@ -228,6 +228,16 @@ TEST (KeyboardElement, RebuildTriggers)
     chroma.removeChild (3, nullptr);
     chroma.addChild (replacement, 3, nullptr);
     EXPECT_TRUE (grid->isRebuildPending());
+
+    // Every style type's properties count, rectangular gradients included.
+    chroma.removeChild (4, nullptr);
+    chroma.addChild (ElementDefaults::createDefaultStyleTree (Style::Type::RectangularGradient), 4, nullptr);
+    grid->timerCallback (KeyboardElement::kRebuildWindowTimerId);
+    auto rectangular =
+        StyleAttributesInterface::getStylePropertiesTree (StyleInterface::getStyleAttributesTree (chroma.getChild (4)));
+    ASSERT_TRUE (rectangular.hasType ("RectangularGradientProperties"));
+    rectangular.setProperty ("centerColor", 0x102030, nullptr);
+    EXPECT_TRUE (grid->isRebuildPending());
 }
 
 TEST (KeyboardElement, GeometryWritesRebuildTheKeysAtOnce)
