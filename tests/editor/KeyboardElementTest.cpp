@@ -9,6 +9,7 @@
 #include "model/StyleAttributesInterface.h"
 #include "model/StyleEdgeColorInterface.h"
 #include "model/StyleInterface.h"
+#include "support/FakeNativeDialogs.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
@@ -274,4 +275,38 @@ TEST (KeyboardElement, MakeLargestGoodRectangleKeepsTheSharedCorner)
     for (const auto& c : cases)
         EXPECT_EQ (KeyboardElement::makeLargestGoodRectangle (current, c.requested, c.p, c.q), c.expected)
             << c.requested.toString();
+}
+
+TEST (KeyboardElement, APaletteDropBuildsEachKeyboardKindAtItsDropSize)
+{
+    struct Case
+    {
+        ElementType type;
+        juce::Point<int> corner;
+        Rect node;
+        size_t keys;
+    };
+    const Case cases[] = {
+        {ElementType::IsoKeyboard, {20, 12}, {14, 6, 12, 12}, 9},
+        {ElementType::DrumpadKeyboard, {20, 12}, {14, 6, 12, 12}, 9},
+        {ElementType::ChromaKeyboard, {20, 12}, {14, 7, 12, 10}, 7}, // C to F with C#, D# and F#
+        {ElementType::Sequencer, {20, 12}, {0, 0, 6, 21}, 7},
+    };
+    for (const auto& c : cases)
+    {
+        testsupport::FakeNativeDialogs dialogs;
+        KeyboardCanvas canvas;
+        ASSERT_TRUE (canvas.pad.createElementAtLocation (c.corner, c.type)) << (int) c.type;
+        auto* element = canvas.pad.getElements().getLast();
+        EXPECT_EQ (canvas.pad.getSelection().getFirst(), element);
+        EXPECT_EQ (geometryOf (*element), c.node) << (int) c.type;
+        EXPECT_EQ (keysOf (*element).size(), c.keys) << (int) c.type;
+    }
+
+    // The piano's keys take the height it was dropped with.
+    KeyboardCanvas canvas;
+    ASSERT_TRUE (canvas.pad.createElementAtLocation ({20, 12}, ElementType::ChromaKeyboard));
+    EXPECT_EQ (KeyboardAttributesInterface::propKeyHeight.getValueIntFromTree (
+                   keyboardAttributesOf (*canvas.pad.getElements().getLast())),
+               10);
 }
