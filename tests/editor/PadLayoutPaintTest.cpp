@@ -70,8 +70,12 @@ TEST (PadLayoutPaint, OneElementOfEveryGridKindWithItsPreview)
     ASSERT_TRUE (rig.add (ElementType::ButtonProgramChange, {16, 19, 3, 3}));
     ASSERT_TRUE (rig.add (ElementType::Fader1D, {1, 6, 2, 9}));
     ASSERT_TRUE (rig.add (ElementType::Fader2D, {4, 6, 8, 9}));
+    // A keyboard of each kind that shares a half with other elements (a sequencer takes a half of its own).
+    ASSERT_TRUE (rig.add (ElementType::ChromaKeyboard, {1, 0, 9, 6}));
+    ASSERT_TRUE (rig.add (ElementType::IsoKeyboard, {11, 0, 4, 4}));
+    ASSERT_TRUE (rig.add (ElementType::DrumpadKeyboard, {16, 0, 4, 4}));
     ASSERT_TRUE (rig.add (ElementType::APIZone, {13, 8, 6, 6}));
-    ASSERT_EQ (rig.pad.getElements().size(), 8);
+    ASSERT_EQ (rig.pad.getElements().size(), 11);
 
     const auto image = testsupport::saveSnapshot (rig.pad, "PadLayoutGridKinds");
     // The last added element is selected: its frame is white.
