@@ -200,3 +200,31 @@ TEST (MainComponentLifetime, TheEditorGoesBeforeTheDeviceLinkAndTheDeviceLeavesL
                            { return (int) std::count (d.fromProgram.begin(), d.fromProgram.end(), reload); });
     EXPECT_EQ (reloads, 1);
 }
+
+TEST (MainComponentLifetime, TheTopBarFollowsTheDeviceComingAndGoing)
+{
+    testsupport::FakeMidiPorts ports;
+    MidiPorts::ScopedOverride portsOverride{ports};
+    testsupport::VirtualRuviTouch device (ports, [] { return juce::Time::getMillisecondCounter(); });
+    MainComponent main;
+    auto& bar = main.getTopModeBar();
+    auto waitFor = [] (const std::function<bool()>& done)
+    {
+        const auto deadline = juce::Time::getMillisecondCounter() + 10000;
+        while (!done() && juce::Time::getMillisecondCounter() < deadline)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        return done();
+    };
+
+    device.withDevice ([] (testsupport::SimulatedRuviTouch& d) { d.identity.bootloader = true; });
+    device.plug();
+    ASSERT_TRUE (waitFor ([&] { return bar.getIndicator().getDrawableOn()->isVisible(); }));
+    EXPECT_EQ (bar.getVersionButton().getButtonText(), "Bootloader");
+    EXPECT_TRUE (bar.getLiveButton().isEnabled());
+
+    device.unplug();
+    ASSERT_TRUE (waitFor ([&] { return bar.getIndicator().getDrawableOff()->isVisible(); }));
+    EXPECT_EQ (bar.getVersionButton().getButtonText(), "Ruvi Touch Disconnected");
+    EXPECT_FALSE (bar.getVersionButton().isEnabled());
+    EXPECT_FALSE (bar.getLiveButton().isEnabled());
+}
