@@ -162,7 +162,10 @@ TEST (MainComponentLifetime, TheEditorGoesBeforeTheDeviceLinkAndTheDeviceLeavesL
 
     // The real poll finds the device, which answers; the top bar shows it.
     const auto deadline = juce::Time::getMillisecondCounter() + 10000;
-    while (!bar.getIndicator().getDrawableOn()->isVisible() && juce::Time::getMillisecondCounter() < deadline)
+    // The status answer lights the indicator; the identity reply that follows names the version.
+    while ((!bar.getIndicator().getDrawableOn()->isVisible() ||
+            bar.getVersionButton().getButtonText() != "RuviTouch: V.1.2.3") &&
+           juce::Time::getMillisecondCounter() < deadline)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     ASSERT_TRUE (bar.getIndicator().getDrawableOn()->isVisible());
     ASSERT_EQ (bar.getVersionButton().getButtonText(), "RuviTouch: V.1.2.3");
@@ -219,7 +222,7 @@ TEST (MainComponentLifetime, TheTopBarFollowsTheDeviceComingAndGoing)
     device.withDevice ([] (testsupport::SimulatedRuviTouch& d) { d.identity.bootloader = true; });
     device.plug();
     ASSERT_TRUE (waitFor ([&] { return bar.getIndicator().getDrawableOn()->isVisible(); }));
-    EXPECT_EQ (bar.getVersionButton().getButtonText(), "Bootloader");
+    ASSERT_TRUE (waitFor ([&] { return bar.getVersionButton().getButtonText() == "Bootloader"; }));
     EXPECT_TRUE (bar.getLiveButton().isEnabled());
 
     device.unplug();
