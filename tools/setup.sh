@@ -73,7 +73,7 @@ case "$mode" in
         ;;
     test)
         install_packages
-        build
+        build -DRUVIZENT_TESTS=ON -DRUVIZENT_BENCH=ON
         set +e
         tools/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs" 2>&1 | tee build/ctest.log
         status=${PIPESTATUS[0]}
