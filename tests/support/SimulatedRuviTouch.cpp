@@ -6,7 +6,6 @@ namespace testsupport
 {
 namespace
 {
-constexpr std::uint8_t kProgramId = 0x40;
 constexpr std::uint8_t kAll = 0x7f;
 
 bool digitsToSlot (const std::string& name, std::size_t& slot)
