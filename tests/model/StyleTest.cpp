@@ -1,5 +1,5 @@
 // The LED colour model: worked examples of every style type, and sweeps that must stay free of undefined
-// behaviour for any record and any level (run them under -DRUVIZENT_SANITIZE=address,undefined).
+// behaviour for any record and any level (the test command runs them under the sanitizers too).
 #include "model/Style.h"
 
 #include <gtest/gtest.h>
