@@ -48,7 +48,7 @@ build()
 build_sanitized()
 {
     # One clang build with the sanitizers for the fuzz targets and the test binary alike.
-    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVIZENT_FUZZ=ON -DRUVIZENT_BENCH=OFF \
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVIZENT_FUZZ=ON \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
     cmake --build build-fuzz -j "$jobs"
 }
