@@ -3,6 +3,7 @@
 #include "model/Layout.h"
 #include "model/LayoutTagInterface.h"
 #include "model/LayoutUtils.h"
+#include "platform/FolderSync.h"
 #include "platform/NativeDialogs.h"
 #include "resources/HelperText.h"
 
@@ -258,23 +259,19 @@ std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
 }
 
 /**
-    Writes the document to a new file beside the target, checking the write and the flush, then moves it over the
-    target. Any failure leaves the target as it was and removes the new file.
+    Writes the bytes to a new file and forces them to the disk. The stream has no buffer of its own, so every write
+    reports its own count (a buffered stream drops the count of the write its flush makes, and a disk that fills up
+    half-way through would go unnoticed); the file is then read back and compared with what was meant to be in it.
 */
-bool writeXmlReplacing (const juce::XmlElement& xml, const juce::File& target)
+bool writeWholeFile (const juce::File& file, const juce::MemoryOutputStream& document)
 {
-    juce::MemoryOutputStream text;
-    xml.writeTo (text, juce::XmlElement::TextFormat());
-
-    juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
-
     {
-        juce::FileOutputStream out (temporary.getFile());
+        juce::FileOutputStream out (file, 0);
 
         if (!out.openedOk())
             return false;
 
-        if (!out.write (text.getData(), text.getDataSize()))
+        if (!out.write (document.getData(), document.getDataSize()))
             return false;
 
         out.flush();
@@ -283,8 +280,32 @@ bool writeXmlReplacing (const juce::XmlElement& xml, const juce::File& target)
             return false;
     }
 
+    juce::MemoryBlock written;
+
+    return file.loadFileAsData (written) && written.getSize() == document.getDataSize() &&
+           std::memcmp (written.getData(), document.getData(), document.getDataSize()) == 0;
+}
+
+/**
+    Writes the document to a new file beside the target, checks that all of it got there, then moves it over the
+    target and syncs the folder, so the rename survives a power cut. Any failure before the move leaves the target as
+    it was and removes the new file.
+*/
+bool writeXmlReplacing (const juce::XmlElement& xml, const juce::File& target)
+{
+    juce::MemoryOutputStream document;
+    xml.writeTo (document, juce::XmlElement::TextFormat());
+
+    juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
+
+    if (!writeWholeFile (temporary.getFile(), document))
+        return false;
+
     // A rename: the target is replaced in one step, or not at all.
-    return temporary.getFile().replaceFileIn (target);
+    if (!temporary.getFile().replaceFileIn (target))
+        return false;
+
+    return FolderSync::syncFolder (target.getParentDirectory());
 }
 } // namespace
 

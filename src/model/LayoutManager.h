@@ -44,9 +44,11 @@ public:
         Names the layout after the file and writes it there. The path must end in ".rvl" exactly (letter case
         included) and have a non-empty name before it.
 
-        The file is written beside the target first and then moved over it, so a failed save leaves any file
-        already at the target as it was. Only a complete write sets the root's "name" (through undoManager), clears
-        layoutNeedSave and remembers the path; any failure returns false and changes nothing.
+        The file is written beside the target first, checked to hold every byte of the document, and then moved over
+        it, so a failed save (a full disk included) leaves any file already at the target as it was. Only a complete
+        write sets the root's "name" (through undoManager), clears layoutNeedSave and remembers the path; any failure
+        returns false and changes nothing. (If the system reports that the folder could not be synced after the
+        move, the file is in place but the save returns false and changes nothing else, so it is made again.)
     */
     bool saveLayout (const std::string& filePath);
 

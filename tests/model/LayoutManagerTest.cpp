@@ -593,33 +593,66 @@ TEST_F (LayoutManagerTest, ASaveIntoAReadOnlyFolderFailsAndChangesNothing)
 
 TEST_F (LayoutManagerTest, AWriteThatFailsHalfWayLeavesTheTargetAndTheLayoutAlone)
 {
-    // A file size limit makes the write itself fail after the file was created, as a full disk would.
-    auto root = makeRootTree (4, 1);
-    root.setProperty (nameKey, "Before", nullptr);
-    LayoutManager manager (root);
-    manager.layoutNeedSave = true;
+    // A file size limit cuts the write short after the file was created, as a full disk would. The layouts lie on
+    // both sides of the 16 KiB that a buffered file stream keeps in memory until its flush.
+    constexpr juce::int64 streamBufferSize = 16384;
+    struct Case
+    {
+        const char* what;
+        juce::ValueTree root;
+        bool fitsTheStreamBuffer;
+    };
+    const Case cases[] = {
+        {"empty layout", RuviZentLayoutInterface::createTreeEmptyLayout ("Before"), true},
+        {"a few elements", makeRootTree (2, 0), true},
+        {"full layout", makeFullRootTree(), false},
+    };
 
-    const auto existing = folder.getChildFile ("Full Disk.rvl");
-    ASSERT_TRUE (existing.replaceWithText ("the file that was there"));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto root = c.root;
+        root.setProperty (nameKey, "Before", nullptr);
+        const auto documentSize = static_cast<juce::int64> (root.toXmlString().getNumBytesAsUTF8());
+        ASSERT_EQ (documentSize < streamBufferSize, c.fitsTheStreamBuffer) << documentSize << " bytes";
 
-    rlimit previousLimit{};
-    ASSERT_EQ (getrlimit (RLIMIT_FSIZE, &previousLimit), 0);
-    const auto previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-    rlimit smallLimit = previousLimit;
-    smallLimit.rlim_cur = 1024;
-    ASSERT_EQ (setrlimit (RLIMIT_FSIZE, &smallLimit), 0);
+        LayoutManager manager (root);
+        manager.layoutNeedSave = true;
+        manager.layoutPath = "/previous.rvl";
+        const auto before = xmlOf (root);
 
-    const auto saved = manager.saveLayout (existing.getFullPathName().toStdString());
+        const auto existing = folder.getChildFile ("Full Disk.rvl");
+        ASSERT_TRUE (existing.replaceWithText ("the file that was there"));
 
-    setrlimit (RLIMIT_FSIZE, &previousLimit);
-    std::signal (SIGXFSZ, previousHandler);
+        rlimit previousLimit{};
+        ASSERT_EQ (getrlimit (RLIMIT_FSIZE, &previousLimit), 0);
+        const auto previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+        rlimit smallLimit = previousLimit;
+        smallLimit.rlim_cur = static_cast<rlim_t> (documentSize / 2);
+        const auto limited = setrlimit (RLIMIT_FSIZE, &smallLimit) == 0;
 
-    EXPECT_FALSE (saved);
-    EXPECT_TRUE (manager.layoutNeedSave);
-    EXPECT_TRUE (manager.layoutPath.empty());
-    EXPECT_EQ (manager.getRootTree()[nameKey].toString(), "Before");
-    EXPECT_EQ (existing.loadFileAsString(), "the file that was there");
-    EXPECT_EQ (countFilesIn (folder), 1);
+        const auto saved = limited && manager.saveLayout (existing.getFullPathName().toStdString());
+
+        setrlimit (RLIMIT_FSIZE, &previousLimit);
+        std::signal (SIGXFSZ, previousHandler);
+
+        ASSERT_TRUE (limited);
+        EXPECT_FALSE (saved);
+        EXPECT_EQ (manager.getRootTree(), root);
+        EXPECT_EQ (xmlOf (root), before);
+        EXPECT_EQ (manager.getRootTree()[nameKey].toString(), "Before");
+        EXPECT_TRUE (manager.layoutNeedSave);
+        EXPECT_EQ (manager.layoutPath, "/previous.rvl");
+        EXPECT_FALSE (manager.undoManager.canUndo());
+        EXPECT_EQ (existing.loadFileAsString(), "the file that was there");
+        EXPECT_EQ (countFilesIn (folder), 1);
+
+        // With room on the disk again the same save goes through.
+        EXPECT_TRUE (manager.saveLayout (existing.getFullPathName().toStdString()));
+        EXPECT_EQ (existing.loadFileAsString(), manager.getRootTree().toXmlString());
+        EXPECT_FALSE (manager.layoutNeedSave);
+        ASSERT_TRUE (existing.deleteFile());
+    }
 }
 
 TEST_F (LayoutManagerTest, TheFlagIsClearedAfterTheRenamingThatMarksTheLayoutUnsaved)
