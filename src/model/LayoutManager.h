@@ -37,7 +37,8 @@ public:
     bool loadLayoutTree (juce::ValueTree newRoot);
 
     /** Reads, validates and adopts a layout file and remembers its path. False when the file cannot be read or is
-        not XML (silently) or does not conform (with the box of loadLayoutTree); then nothing changes. */
+        refused by LayoutFileReader (silently) or does not conform (with the box of loadLayoutTree); then nothing
+        changes. */
     bool loadLayout (const std::string& filePath);
 
     /**

@@ -382,12 +382,154 @@ TEST_F (LayoutManagerTest, DocumentsTheXmlParserCannotCopeWithAreRefusedBeforePa
     for (int i = 0; i < 100; ++i)
         decorated << "<!-- <a><b><c> --><?pi <x>?>";
     decorated << layoutText.substring (firstTagEnd);
-    decorated = decorated.replace ("<VersionRuviZent ", "<VersionRuviZent note=\"<a>/\" ")
+    decorated = decorated.replace ("<VersionRuviZent ", "<VersionRuviZent note=\"&lt;a>/\" ")
                     .replace ("<Revisions>", "<Revisions><!-- <a> --><![CDATA[<a><b>]]>");
     folder.getChildFile ("Decorated.rvl").replaceWithText (decorated);
 
     ASSERT_TRUE (manager.loadLayout (pathOf ("Decorated.rvl")));
     EXPECT_EQ (manager.getRootTree().getChildWithName ("VersionRuviZent")["note"].toString(), "<a>/");
+}
+
+TEST_F (LayoutManagerTest, MalformedFilesAreRefusedWithoutAnyBoxAndChangeNothing)
+{
+    auto root = makeRootTree (1, 1);
+    LayoutManager manager (root);
+    manager.getRootTree().setProperty (nameKey, "Edited", &manager.undoManager);
+    manager.layoutPath = "/previous.rvl";
+    manager.layoutNeedSave = true;
+    const auto before = xmlOf (root);
+
+    // A layout the program writes, to break in one place at a time.
+    const auto layout = makeRootTree (1, 1).toXmlString().toStdString();
+    const auto rootStart = layout.find ("<RivuZentLayout");
+    const auto declaration = layout.substr (0, rootStart);
+    const auto body = layout.substr (rootStart);
+    const auto replaced = [&layout] (const std::string& from, const std::string& to)
+    {
+        auto text = layout;
+        const auto at = text.find (from);
+        EXPECT_NE (at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace (at, from.size(), to);
+    };
+    const std::string endOfRoot = "</RivuZentLayout>";
+    const std::string huge (16 * 1024 * 1024, 'x');
+
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</a>";
+
+    // The file that once kept the editor busy for ever.
+    const unsigned char hung[] = {0x3c, 0x3f, 0x3e, 0x3c, 0x41, 0x2f, 0x3e, 0x0d, 0x22, 0x20,
+                                  0x3f, 0x3e, 0x0d, 0x0a, 0x3c, 0x56, 0x65, 0x20, 0x3e, 0x0d,
+                                  0x20, 0x3c, 0x3f, 0x78, 0x6d, 0x3f, 0x3e, 0x5a, 0x6e};
+
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"the 29 bytes that hung the editor", std::string (reinterpret_cast<const char*> (hung), sizeof (hung))},
+        {"instruction without a target", "<?>" + body},
+        {"instruction inside the root", replaced ("<Revisions>", "<Revisions><?pi data?>")},
+        {"instruction after the root", layout + "<?pi?>"},
+        {"unterminated instruction", declaration + "<?pi " + body},
+        {"declaration after a comment", "<!-- first -->" + layout},
+        {"unterminated comment", replaced (endOfRoot, "<!-- " + endOfRoot)},
+        {"unterminated CDATA", replaced (endOfRoot, "<![CDATA[ " + endOfRoot)},
+        {"unterminated attribute value", layout.substr (0, layout.find ("=\"", rootStart) + 4)},
+        {"unterminated start tag", replaced ("<Revisions>", "<Revisions")},
+        {"unterminated root", replaced (endOfRoot, "")},
+        {"unterminated entity reference", replaced ("<Revisions>", "<Revisions a=\"&amp b\">")},
+        {"document type", declaration + "<!DOCTYPE RivuZentLayout>" + body},
+        {"external entity",
+         declaration + "<!DOCTYPE RivuZentLayout [<!ENTITY e SYSTEM \"/etc/hostname\">]>" +
+             replaced ("<Revisions>", "<Revisions a=\"&e;\">").substr (rootStart)},
+        {"entity outside a document type", declaration + "<!ENTITY e \"x\">" + body},
+        {"undefined entity", replaced ("<Revisions>", "<Revisions a=\"&e;\">")},
+        {"deep nesting", replaced ("<Revisions>", "<Revisions>" + deep)},
+        {"huge unterminated attribute value", declaration + "<RivuZentLayout name=\"" + huge},
+        {"huge attribute value with a '<'", replaced ("<Revisions>", "<Revisions a=\"" + huge + "<" + huge + "\">")},
+        {"attribute as text and as binary data", replaced ("<Revisions>", "<Revisions a=\"x\" base64:a=\"QQ==\">")},
+        {"overlong UTF-8", replaced ("<Revisions>", "<Revisions a=\"\xc0\xaf\">")},
+        {"lone UTF-8 continuation byte", replaced ("<Revisions>", "<Revisions a=\"\x80\">")},
+        {"UTF-8 surrogate", replaced ("<Revisions>", "<Revisions a=\"\xed\xa0\x80\">")},
+        {"cut UTF-8 sequence", replaced ("<Revisions>", "<Revisions a=\"\xe2\x82\">")},
+        {"Latin-1 declared as such",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
+             replaced ("<Revisions>", "<Revisions a=\"\xe9\">").substr (rootStart)},
+        {"zero byte", replaced ("<Revisions>", std::string ("<Revisions a=\"\0\">", 17))},
+        {"text after the root", layout + "x"},
+        {"second root", layout + body},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto file = folder.getChildFile ("Malformed.rvl");
+        ASSERT_TRUE (file.replaceWithData (c.bytes.data(), c.bytes.size()));
+
+        EXPECT_FALSE (manager.loadLayout (file.getFullPathName().toStdString()));
+        EXPECT_EQ (dialogs.getCalls().size(), 0u);
+        EXPECT_EQ (manager.getRootTree(), root);
+        EXPECT_EQ (xmlOf (root), before);
+        EXPECT_EQ (manager.layoutPath, "/previous.rvl");
+        EXPECT_TRUE (manager.layoutNeedSave);
+        EXPECT_TRUE (manager.undoManager.canUndo());
+    }
+
+    // The layout the cases were made from opens.
+    folder.getChildFile ("Whole.rvl").replaceWithText (layout);
+    EXPECT_TRUE (manager.loadLayout (pathOf ("Whole.rvl")));
+}
+
+TEST_F (LayoutManagerTest, ElementsAreReadSixtyFourDeepAndNoDeeper)
+{
+    LayoutManager manager (makeRootTree (1, 0));
+
+    // Past the limit the file is refused as it is read; up to it, the tree is read and then fails the layout
+    // check with the box.
+    for (const auto levels : {64, 65})
+    {
+        SCOPED_TRACE (levels);
+        std::string text = "<RivuZentLayout name=\"deep\">";
+        for (int i = 1; i < levels; ++i)
+            text += "<a>";
+        for (int i = 1; i < levels; ++i)
+            text += "</a>";
+        text += "</RivuZentLayout>";
+        folder.getChildFile ("Deep.rvl").replaceWithData (text.data(), text.size());
+
+        dialogs.clear();
+        EXPECT_FALSE (manager.loadLayout (pathOf ("Deep.rvl")));
+        EXPECT_EQ (dialogs.countOf (FakeNativeDialogs::Kind::messageBox), levels <= 64 ? 1 : 0);
+    }
+}
+
+TEST_F (LayoutManagerTest, TextOutsideAsciiOpensAsWritten)
+{
+    // Files written by hand or by other tools may hold UTF-8 as it is, line ends of any kind and a byte order mark.
+    auto stored = makeRootTree (1, 0);
+    const auto name = juce::String::fromUTF8 ("Caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x8e\xb9");
+    stored.setProperty (nameKey, "placeholder", nullptr);
+    auto text = stored.toXmlString().replace ("placeholder", name).replace ("\n", "\r\n");
+    juce::MemoryOutputStream bytes;
+    bytes << "\xef\xbb\xbf" << text;
+    folder.getChildFile ("Unicode.rvl").replaceWithData (bytes.getData(), bytes.getDataSize());
+
+    LayoutManager manager;
+    ASSERT_TRUE (manager.loadLayout (pathOf ("Unicode.rvl")));
+    EXPECT_EQ (manager.getRootTree()[nameKey].toString(), name);
+
+    // What the program writes of it opens as the same tree.
+    ASSERT_TRUE (manager.saveLayout (pathOf ("Saved.rvl")));
+    manager.getRootTree().setProperty ("note", juce::String::fromUTF8 ("a\tb\nc\r\"d\" & <e> \xc3\xa9"), nullptr);
+    ASSERT_TRUE (manager.saveLayout (pathOf ("Saved.rvl")));
+    LayoutManager reopened;
+    ASSERT_TRUE (reopened.loadLayout (pathOf ("Saved.rvl")));
+    EXPECT_TRUE (reopened.getRootTree().isEquivalentTo (manager.getRootTree()));
 }
 
 TEST_F (LayoutManagerTest, WellFormedXmlOfAnotherRootShowsTheBoxAndKeepsTheLayout)
