@@ -47,7 +47,14 @@ private:
         of (userData).addElement (name, attributes);
     }
 
-    static void endElement (void* userData, const XML_Char*) { of (userData).open.pop_back(); }
+    static void endElement (void* userData, const XML_Char*)
+    {
+        // The parser ends an empty element it has begun even when its start was refused.
+        auto& builder = of (userData);
+
+        if (!builder.refused)
+            builder.open.pop_back();
+    }
 
     static void processingInstruction (void* userData, const XML_Char*, const XML_Char*)
     {
@@ -66,7 +73,9 @@ private:
 
     void addElement (const XML_Char* name, const XML_Char** attributes)
     {
-        if (static_cast<int> (open.size()) >= LayoutFileReader::maxElementNesting || hasRepeatedName (attributes))
+        if (static_cast<int> (open.size()) >= LayoutFileReader::maxElementNesting ||
+            XML_GetSpecifiedAttributeCount (parser) > 2 * LayoutFileReader::maxAttributesPerElement ||
+            hasRepeatedName (attributes))
         {
             refuse();
             return;

@@ -12,13 +12,18 @@
     The document must be well-formed XML in UTF-8 (whatever encoding it declares), and besides: no document type
     declaration (so no entity of its own: only the predefined entities and character references), no processing
     instruction after the root element has begun, no attribute given twice (a "base64:" attribute counts under the
-    name after the prefix), elements at most maxElementNesting deep. Anything else is refused as a whole.
+    name after the prefix), elements at most maxElementNesting deep and with at most maxAttributesPerElement
+    attributes. Anything else is refused as a whole.
 */
 class LayoutFileReader
 {
 public:
     /** Layout trees are ten levels deep; anything far deeper is not a layout. */
     static constexpr int maxElementNesting = 64;
+
+    /** A layout node holds a few dozen properties at most. Every property set looks through those already there,
+        so this bounds the time a node takes (150,000 attributes on one element would take seconds). */
+    static constexpr int maxAttributesPerElement = 1024;
 
     /** The tree of the file's document; an invalid tree when the file cannot be read or is refused. */
     static juce::ValueTree readFile (const juce::File& file);

@@ -412,7 +412,7 @@ TEST_F (LayoutManagerTest, MalformedFilesAreRefusedWithoutAnyBoxAndChangeNothing
         return at == std::string::npos ? text : text.replace (at, from.size(), to);
     };
     const std::string endOfRoot = "</RivuZentLayout>";
-    const std::string huge (16 * 1024 * 1024, 'x');
+    const std::string huge (4 * 1024 * 1024, 'x');
 
     std::string deep;
     for (int i = 0; i < 100000; ++i)
@@ -485,26 +485,50 @@ TEST_F (LayoutManagerTest, MalformedFilesAreRefusedWithoutAnyBoxAndChangeNothing
     EXPECT_TRUE (manager.loadLayout (pathOf ("Whole.rvl")));
 }
 
-TEST_F (LayoutManagerTest, ElementsAreReadSixtyFourDeepAndNoDeeper)
+TEST_F (LayoutManagerTest, ElementsAreReadUpToTheReadersLimitsAndNoFurther)
 {
     LayoutManager manager (makeRootTree (1, 0));
 
-    // Past the limit the file is refused as it is read; up to it, the tree is read and then fails the layout
-    // check with the box.
-    for (const auto levels : {64, 65})
+    const auto nested = [] (int levels)
     {
-        SCOPED_TRACE (levels);
         std::string text = "<RivuZentLayout name=\"deep\">";
         for (int i = 1; i < levels; ++i)
             text += "<a>";
         for (int i = 1; i < levels; ++i)
             text += "</a>";
-        text += "</RivuZentLayout>";
-        folder.getChildFile ("Deep.rvl").replaceWithData (text.data(), text.size());
+        return text + "</RivuZentLayout>";
+    };
+    const auto withAttributes = [] (int count)
+    {
+        std::string text = "<RivuZentLayout";
+        for (int i = 0; i < count; ++i)
+            text += " a" + std::to_string (i) + "=\"\"";
+        return text + "/>";
+    };
+
+    // Up to a limit the tree is read and then fails the layout check with the box; past it the file is refused as
+    // it is read, without one.
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"64 levels", nested (64), true},
+        {"65 levels", nested (65), false},
+        {"1024 attributes", withAttributes (1024), true},
+        {"1025 attributes", withAttributes (1025), false},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        folder.getChildFile ("Limit.rvl").replaceWithData (c.text.data(), c.text.size());
 
         dialogs.clear();
-        EXPECT_FALSE (manager.loadLayout (pathOf ("Deep.rvl")));
-        EXPECT_EQ (dialogs.countOf (FakeNativeDialogs::Kind::messageBox), levels <= 64 ? 1 : 0);
+        EXPECT_FALSE (manager.loadLayout (pathOf ("Limit.rvl")));
+        EXPECT_EQ (dialogs.countOf (FakeNativeDialogs::Kind::messageBox), c.read ? 1 : 0);
     }
 }
 
