@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -81,10 +83,16 @@ private:
             return;
         }
 
-        juce::ValueTree node{juce::Identifier (juce::String::fromUTF8 (name))};
+        const auto* type = identifierOf (name);
+
+        if (type == nullptr)
+            return;
+
+        juce::ValueTree node{*type};
 
         for (auto** attribute = attributes; *attribute != nullptr; attribute += 2)
-            setProperty (node, attribute[0], attribute[1]);
+            if (!setProperty (node, attribute[0], attribute[1]))
+                return;
 
         if (open.empty())
             root = node;
@@ -95,8 +103,8 @@ private:
     }
 
     /** As juce::ValueTree::fromXml has it: a "base64:" attribute that decodes is binary data under the rest of the
-        name, anything else is text. */
-    static void setProperty (juce::ValueTree& node, std::string_view name, const XML_Char* value)
+        name, anything else is text. False when the name is one too many. */
+    bool setProperty (juce::ValueTree& node, std::string_view name, const XML_Char* value)
     {
         const auto text = juce::String::fromUTF8 (value);
 
@@ -106,13 +114,41 @@ private:
 
             if (data.fromBase64Encoding (text))
             {
-                const auto key = name.substr (base64Prefix.size());
-                node.setProperty (juce::String::fromUTF8 (key.data(), static_cast<int> (key.size())), data, nullptr);
-                return;
+                const auto* key = identifierOf (name.substr (base64Prefix.size()));
+
+                if (key != nullptr)
+                    node.setProperty (*key, data, nullptr);
+
+                return key != nullptr;
             }
         }
 
-        node.setProperty (juce::String::fromUTF8 (name.data(), static_cast<int> (name.size())), text, nullptr);
+        const auto* key = identifierOf (name);
+
+        if (key != nullptr)
+            node.setProperty (*key, text, nullptr);
+
+        return key != nullptr;
+    }
+
+    /** The identifier of a name of this document. Every new name goes into JUCE's pool of identifiers, which takes
+        longer the more it holds, so a document may use only so many; past that it is refused (nullptr). */
+    const juce::Identifier* identifierOf (std::string_view name)
+    {
+        std::string key (name);
+        const auto known = identifiers.find (key);
+
+        if (known != identifiers.end())
+            return &known->second;
+
+        if (static_cast<int> (identifiers.size()) >= LayoutFileReader::maxDistinctNames)
+        {
+            refuse();
+            return nullptr;
+        }
+
+        juce::Identifier identifier (juce::String::fromUTF8 (name.data(), static_cast<int> (name.size())));
+        return &identifiers.emplace (std::move (key), std::move (identifier)).first->second;
     }
 
     /** The parser refuses a name given twice itself; "base64:name" and "name" it takes for two. */
@@ -144,6 +180,7 @@ private:
     XML_Parser parser;
     juce::ValueTree root;
     std::vector<juce::ValueTree> open;
+    std::unordered_map<std::string, juce::Identifier> identifiers;
     bool refused = false;
 };
 

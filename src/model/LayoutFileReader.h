@@ -13,7 +13,7 @@
     declaration (so no entity of its own: only the predefined entities and character references), no processing
     instruction after the root element has begun, no attribute given twice (a "base64:" attribute counts under the
     name after the prefix), elements at most maxElementNesting deep and with at most maxAttributesPerElement
-    attributes. Anything else is refused as a whole.
+    attributes, at most maxDistinctNames names of elements and attributes. Anything else is refused as a whole.
 */
 class LayoutFileReader
 {
@@ -24,6 +24,10 @@ public:
     /** A layout node holds a few dozen properties at most. Every property set looks through those already there,
         so this bounds the time a node takes (150,000 attributes on one element would take seconds). */
     static constexpr int maxAttributesPerElement = 1024;
+
+    /** Element and attribute names of a layout number a few hundred. Each new name joins JUCE's pool of identifiers,
+        which takes the longer the more it holds (450,000 names would take more than a minute). */
+    static constexpr int maxDistinctNames = 4096;
 
     /** The tree of the file's document; an invalid tree when the file cannot be read or is refused. */
     static juce::ValueTree readFile (const juce::File& file);

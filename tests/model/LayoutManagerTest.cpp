@@ -506,6 +506,15 @@ TEST_F (LayoutManagerTest, ElementsAreReadUpToTheReadersLimitsAndNoFurther)
         return text + "/>";
     };
 
+    const auto withNames = [] (int count)
+    {
+        // The root's own name and its attribute's make two.
+        std::string text = "<RivuZentLayout name=\"names\">";
+        for (int i = 2; i < count; ++i)
+            text += "<n" + std::to_string (i) + "/>";
+        return text + "<n2/></RivuZentLayout>";
+    };
+
     // Up to a limit the tree is read and then fails the layout check with the box; past it the file is refused as
     // it is read, without one.
     struct Case
@@ -519,6 +528,8 @@ TEST_F (LayoutManagerTest, ElementsAreReadUpToTheReadersLimitsAndNoFurther)
         {"65 levels", nested (65), false},
         {"1024 attributes", withAttributes (1024), true},
         {"1025 attributes", withAttributes (1025), false},
+        {"4096 names", withNames (4096), true},
+        {"4097 names", withNames (4097), false},
     };
 
     for (const auto& c : cases)
