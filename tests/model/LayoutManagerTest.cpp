@@ -59,8 +59,10 @@ class LayoutManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A name of its own: ctest runs the tests of this fixture in parallel processes, and a name that is merely
+        // free when asked for could be taken (and removed) by another of them.
         folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getNonexistentChildFile ("LayoutManagerTest", {}, false);
+                     .getChildFile ("LayoutManagerTest-" + juce::Uuid().toString());
         ASSERT_TRUE (folder.createDirectory());
     }
 
