@@ -3,7 +3,6 @@
 #include <expat.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,13 +34,13 @@ public:
     /** The root once the whole document was read and nothing was refused. */
     juce::ValueTree takeRoot() { return refused || !open.empty() ? juce::ValueTree() : root; }
 
+private:
     void refuse()
     {
         refused = true;
         XML_StopParser (parser, XML_FALSE);
     }
 
-private:
     static TreeBuilder& of (void* userData) { return *static_cast<TreeBuilder*> (userData); }
 
     static void startElement (void* userData, const XML_Char* name, const XML_Char** attributes)
