@@ -22,6 +22,7 @@ packages=(
     juce-modules-source juce-tools
     libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev
     libxcursor-dev libpng-dev libjpeg-dev libgl-dev zlib1g-dev fonts-dejavu-core
+    libexpat1-dev
     libgtest-dev googletest libbenchmark-dev
     xvfb xauth openbox x11-utils
     clang libclang-rt-14-dev
@@ -76,7 +77,8 @@ suite_counts()
 
 fuzz_smoke()
 {
-    # Every reader of outside bytes gets a short libFuzzer run on its seed corpus.
+    # Every reader of outside bytes gets a short libFuzzer run on its seed corpus; an input that takes longer than
+    # the time-out counts as a finding, so a hang fails the run at once.
     if ! ls fuzz/*Fuzz.cpp >/dev/null 2>&1; then return 0; fi
     build_sanitized
     for source in fuzz/*Fuzz.cpp; do
@@ -88,7 +90,7 @@ fuzz_smoke()
         mkdir -p "$work"
         [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/ 2>/dev/null || true
         echo "fuzz smoke: $name"
-        "build-fuzz/fuzz/fuzz_$lower" -max_total_time="${RUVIZENT_FUZZ_SECONDS:-20}" -rss_limit_mb=4096 \
+        "build-fuzz/fuzz/fuzz_$lower" -max_total_time="${RUVIZENT_FUZZ_SECONDS:-20}" -timeout=5 -rss_limit_mb=4096 \
             -print_final_stats=1 "$work"
     done
 }
