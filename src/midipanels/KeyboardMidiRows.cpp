@@ -111,7 +111,6 @@ void KeyboardMidiRows::bind (const juce::ValueTree& keyboard, juce::UndoManager*
     const auto ka = keyboardAttributesOf (keyboard);
     const auto kn = keyAttributesOf (keyboard);
     const auto s = ka.getChildWithName (ScaleInterface::treeIdentifer);
-    const juce::ScopedValueSetter<bool> bindingNow (binding, true);
 
     mpe.setPropertyCallback (ka, undo);
     mpeMaster.setPropertyCallback (ka, undo);
@@ -137,6 +136,7 @@ void KeyboardMidiRows::updateHideShow (const juce::ValueTree& keyboard)
     const auto ka = keyboardAttributesOf (keyboard);
     const auto kn = keyAttributesOf (keyboard);
     const auto on = isMpeOn (ka);
+    mpeShown = on;
 
     mpeMaster.showItemComponent (on);
     channel.setLabelText (on ? "Nb channel" : "Channel", ItemComponent::Default);
@@ -166,9 +166,7 @@ void KeyboardMidiRows::mpeEdited (juce::ValueTree& keyboardAttributes,
                                   const juce::Identifier& key,
                                   juce::UndoManager* undo)
 {
-    if (key != KeyboardAttributesInterface::propMPEEnabled.property || binding)
-        return;
-    if (undo != nullptr && undo->isPerformingUndoRedo())
+    if (key != KeyboardAttributesInterface::propMPEEnabled.property || isMpeOn (keyboardAttributes) != mpeShown)
         return;
 
     auto& range = GlissandoTuneInterface::propPitchBendRange;

@@ -39,8 +39,9 @@ public:
         The reaction to a user's edit of the "MPE" row, given its bound "KeyboardAttributes" node and the key: in the
         same undo step the glissando pitch-bend range becomes 48 with MPE on and 12 with MPE off.
 
-        The row also reports the write-back it makes when its tick flips to show a stored value (binding, undo,
-        redo); those are no edits and must not overwrite a range the user chose.
+        The row also reports the write-back it makes when its tick flips to show a stored value (binding, undo, redo,
+        any other change); those are no edits and must not overwrite a range the user chose. They arrive before the
+        panel has seen the new value, while a user's tick arrives after the panel has shown it.
     */
     void mpeEdited (juce::ValueTree& keyboardAttributes, const juce::Identifier& key, juce::UndoManager* undo);
 
@@ -76,5 +77,5 @@ public:
 
 private:
     const bool withLineOffset;
-    bool binding = false;
+    bool mpeShown = false; // the switch as the view last showed it
 };
