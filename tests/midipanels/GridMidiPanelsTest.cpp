@@ -48,7 +48,7 @@ struct ChannelCase
 {
     const char* name;
     ElementType element;
-    std::function<std::unique_ptr<SettingsPanel>()> make;
+    std::function<std::unique_ptr<SettingsPanel> (juce::Component& canvas)> make;
     std::function<ListSelectorItem&(SettingsPanel&)> channelRow;
     std::function<juce::ValueTree (const juce::ValueTree&)> channelNode;
 };
@@ -56,12 +56,11 @@ struct ChannelCase
 template<typename Panel>
 ChannelCase gridCase (const char* name, ElementType element)
 {
-    static juce::Component canvas;
-    std::function<std::unique_ptr<SettingsPanel>()> make;
+    std::function<std::unique_ptr<SettingsPanel> (juce::Component&)> make;
     if constexpr (std::is_constructible_v<Panel, juce::Component&>)
-        make = [] { return std::make_unique<Panel> (canvas); };
+        make = [] (juce::Component& canvas) { return std::make_unique<Panel> (canvas); };
     else
-        make = [] { return std::make_unique<Panel>(); };
+        make = [] (juce::Component&) { return std::make_unique<Panel>(); };
 
     return {name,
             element,
@@ -75,7 +74,7 @@ ChannelCase keyboardCase (const char* name, ElementType element)
 {
     return {name,
             element,
-            [] { return std::make_unique<Panel>(); },
+            [] (juce::Component&) { return std::make_unique<Panel>(); },
             [] (SettingsPanel& p) -> ListSelectorItem& { return dynamic_cast<Panel&> (p).rows.channel; },
             [] (const juce::ValueTree& e) { return e.getChildWithName (KeyAttributesInterface::treeIdentifer); }};
 }
@@ -94,9 +93,10 @@ TEST (GridMidiPanels, AChannelPickWritesItsValueOnceAndZeroShowsOne)
         keyboardCase<ChromaKeyboardMidiPanel> ("Keyboard", ElementType::ChromaKeyboard),
     };
 
+    juce::Component canvas;
     for (const auto& c : cases)
     {
-        auto panel = c.make();
+        auto panel = c.make (canvas);
         auto& row = c.channelRow (*panel);
         juce::UndoManager undo;
         auto element = defaultElement (c.element);

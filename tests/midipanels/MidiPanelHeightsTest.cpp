@@ -17,12 +17,21 @@ using namespace midipaneltest;
 
 namespace
 {
-/** The canvas of the button panels; the heights do not depend on it. */
+/** The canvas of the button panels, for as long as a test runs; the heights do not depend on it. */
+juce::Component* canvasOfThisTest = nullptr;
+
 juce::Component& noCanvas()
 {
-    static juce::Component canvas;
-    return canvas;
+    return *canvasOfThisTest;
 }
+
+/** Gives the button panels of one test a canvas that goes away with the test. */
+struct CanvasScope
+{
+    CanvasScope() { canvasOfThisTest = &canvas; }
+    ~CanvasScope() { canvasOfThisTest = nullptr; }
+    juce::Component canvas;
+};
 
 struct HeightCase
 {
@@ -57,6 +66,7 @@ std::unique_ptr<Panel> loadedPanel (juce::ValueTree element, juce::UndoManager& 
 
 TEST (MidiPanelHeights, EveryPanelOnItsDefaultElement)
 {
+    CanvasScope canvas;
     const HeightCase cases[] = {
         // channel, note 2 rows, pressure page (Enabled, Min/Max), both controller bars on disabled pages
         {"Key", maker<KeyMidiPanel>(), ElementType::Key, 40 + 30 + 30 + 30 + 60 + 10 + 30 + 90 + 10 + 30 + 60 + 60},
@@ -158,6 +168,7 @@ TEST (MidiPanelHeights, SwitchingABarsPageMovesTheEntriesBelowAtOnce)
 
 TEST (MidiPanelHeights, FaderPagesAndButtonSwitches)
 {
+    CanvasScope canvas;
     juce::UndoManager undo;
 
     auto fader1D = loadedPanel<Fader1DMidiPanel> (defaultElement (ElementType::Fader1D), undo);
