@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace testsupport
+{
+/** A mouse event for calling a component's mouse callbacks directly, without a window. */
+juce::MouseEvent mouseEventAt (juce::Component& component,
+                               juce::Point<int> position,
+                               juce::ModifierKeys modifiers = {},
+                               int numberOfClicks = 1);
+
+/**
+    A real window (native title bar) around a component, fed with mouse events through its peer, as the
+    operating system would; needs a display. Positions are in the content component's coordinates.
+*/
+class MouseWindow
+{
+public:
+    explicit MouseWindow (juce::Component& content, const juce::String& title = "Test window");
+    ~MouseWindow();
+
+    juce::ComponentPeer* getPeer() const { return window.getPeer(); }
+
+    void move (juce::Point<int> position, juce::ModifierKeys modifiers = {});
+    void press (juce::Point<int> position, juce::ModifierKeys modifiers = {});
+    void drag (juce::Point<int> position, juce::ModifierKeys modifiers = {});
+    void release (juce::Point<int> position, juce::ModifierKeys modifiers = {});
+
+    /** Press and release at one point. */
+    void click (juce::Point<int> position, juce::ModifierKeys modifiers = {});
+
+private:
+    void send (juce::Point<int> position, juce::ModifierKeys modifiers);
+
+    juce::Component& content;
+    juce::DocumentWindow window;
+};
+} // namespace testsupport
