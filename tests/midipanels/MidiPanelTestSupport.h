@@ -1,9 +1,11 @@
 #pragma once
 
+#include "editor/ElementDefaults.h"
 #include "midipanels/ItemStruct.h"
 #include "support/MessageLoop.h"
 #include "widgets/CheckboxItem.h"
 #include "widgets/ListSelectorItem.h"
+#include "widgets/SettingsPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,22 @@ inline void click (CheckboxItem& row)
 {
     row.getToggleButton().triggerClick();
     testsupport::pumpMessageLoop();
+}
+
+/** A new element of the palette kind, as a drop creates it (the session-controller grid on the whole pad). */
+inline juce::ValueTree defaultElement (ElementType type)
+{
+    const auto rectangle =
+        type == ElementType::AbletonLaunchPad ? juce::Rectangle<int> (1, 0, 41, 24) : juce::Rectangle<int> (2, 2, 6, 6);
+    auto tree = ElementDefaults::createElementTree (type, rectangle);
+    EXPECT_TRUE (tree.isValid()) << static_cast<int> (type);
+    return tree;
+}
+
+/** The height of a panel's scrolling content, which is the sum of its entries' heights. */
+inline int contentHeight (SettingsPanel& panel)
+{
+    return panel.getItemContainer().getHeight();
 }
 
 /** The labels of a group's rows that are marked shown, in order. */
