@@ -49,12 +49,15 @@ void SwatchButtonBase::paint (juce::Graphics& g)
 void SwatchButtonBase::mouseDown (const juce::MouseEvent& e)
 {
     pressed = true;
+    releasedOver = false;
     juce::DrawableButton::mouseDown (e);
 }
 
 void SwatchButtonBase::mouseUp (const juce::MouseEvent& e)
 {
     pressed = false;
+    // Judged by where this release happened, not by asking where the pointer is now.
+    releasedOver = getLocalBounds().contains (e.getPosition());
     juce::DrawableButton::mouseUp (e);
 }
 

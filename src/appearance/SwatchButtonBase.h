@@ -20,6 +20,8 @@ public:
 
     bool isFull() const noexcept { return full; }
     bool isPressed() const noexcept { return pressed; }
+    /** Whether the last release of the mouse was over the swatch (a click that ended elsewhere loads nothing). */
+    bool wasReleasedOver() const noexcept { return releasedOver; }
     juce::Colour getColour() const noexcept { return colour; }
 
     /** Shows the colour (or the plus picture when empty, with transparent white) and repaints. */
@@ -37,6 +39,7 @@ public:
 private:
     SwatchManager* manager;
     bool pressed = false;
+    bool releasedOver = false;
     bool full = false;
     juce::Colour colour{0xff424244};
 

@@ -42,8 +42,8 @@ void SwatchManager::swatchOnClick (SwatchButtonBase* swatch)
 
     if (swatch->isFull())
     {
-        // A click that ended elsewhere (a drag to the trash, say) loads nothing.
-        if (!swatch->isMouseOver() || colorSelector == nullptr || colours == nullptr)
+        // A click released elsewhere (a drag to the trash, say) loads nothing.
+        if (!swatch->wasReleasedOver() || colorSelector == nullptr || colours == nullptr)
             return;
 
         colorSelector->setColor ((*colours)[(size_t) index], true);

@@ -185,3 +185,33 @@ TEST (SwatchManager, RealClicksFillAndLoadSwatchesAndADragToTheTrashEmptiesOne)
 
     picker.removeListener (&recorder);
 }
+
+TEST (SwatchManager, AFullSwatchGivesItsColourOnlyToAClickReleasedOverIt)
+{
+    SwatchManager::Colours colours{};
+    SwatchManager manager (&colours);
+    manager.setSize (240, 32);
+    ColorSelectorZent picker;
+    manager.setColorSelectorZent (&picker);
+    auto& swatch = manager.getSwatch (7);
+    picker.setColor (juce::Colour (0xff4800ff), false);
+    manager.swatchOnClick (&swatch);
+    picker.setColor (juce::Colour (0xff000890), false);
+
+    struct Case
+    {
+        juce::Point<int> release;
+        juce::Colour picker;
+    };
+    const Case cases[] = {{{9, 40}, juce::Colour (0xff000890)}, {{9, 9}, juce::Colour (0xff4800ff)}};
+
+    for (const auto& c : cases)
+    {
+        swatch.mouseDown (testsupport::mouseEventAt (swatch, {9, 9}));
+        EXPECT_TRUE (swatch.isPressed());
+        swatch.mouseUp (testsupport::mouseEventAt (swatch, c.release));
+        EXPECT_FALSE (swatch.isPressed());
+        manager.swatchOnClick (&swatch);
+        EXPECT_EQ (picker.getColor(), c.picker) << c.release.toString();
+    }
+}

@@ -66,8 +66,6 @@ void MouseWindow::send (juce::Point<int> position, juce::ModifierKeys modifiers)
     const auto inPeer = peer->getComponent().getLocalPoint (&content, position);
     // The native layer records the modifiers before it hands an event on; so do we.
     juce::ModifierKeys::currentModifiers = modifiers;
-    // Where the pointer is (isMouseOver) is asked of the display server: put the real pointer there too.
-    juce::Desktop::setMousePosition (content.localPointToGlobal (position));
     peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
                             inPeer.toFloat(),
                             modifiers,

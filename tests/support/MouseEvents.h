@@ -12,7 +12,9 @@ juce::MouseEvent mouseEventAt (juce::Component& component,
 
 /**
     A real window (native title bar) around a component, fed with mouse events through its peer, as the
-    operating system would; needs a display. Positions are in the content component's coordinates.
+    operating system would; needs a display. Positions are in the content component's coordinates. The display's
+    own pointer is left where it is (tests run side by side on one display), so code that asks the display where
+    the pointer is (Component::isMouseOver) does not see these events.
 */
 class MouseWindow
 {
