@@ -25,44 +25,29 @@ mouseEventAt (juce::Component& component, juce::Point<int> position, juce::Modif
 
 MouseWindow::MouseWindow (juce::Component& contentToShow, const juce::String& title)
     : content (contentToShow)
-    , window (title, juce::Colours::black, juce::DocumentWindow::allButtons)
 {
-    const auto size = content.getBounds().getBottomRight();
-    window.setUsingNativeTitleBar (true);
-    window.setContentNonOwned (&content, true);
-    window.setTopLeftPosition (40, 40);
-    window.setVisible (true);
-    // The window manager may give a new window a size of its own once it maps it: insist on the content's until
-    // it has held for a few rounds of the message loop.
-    for (int attempt = 0, held = 0; attempt < 100 && held < 3; ++attempt)
-    {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-
-        if (content.getBounds().getBottomRight() == size)
-        {
-            ++held;
-            continue;
-        }
-
-        held = 0;
-        window.setContentComponentSize (size.x, size.y);
-    }
+    // A window of its own that no window manager resizes or moves, so the layout under test stays as it was set.
+    content.setName (title);
+    content.setTopLeftPosition (40, 40);
+    content.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    content.setVisible (true);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
 }
 
 MouseWindow::~MouseWindow()
 {
     juce::ModifierKeys::currentModifiers = {};
-    window.clearContentComponent();
+    content.removeFromDesktop();
 }
 
 void MouseWindow::send (juce::Point<int> position, juce::ModifierKeys modifiers)
 {
-    auto* peer = window.getPeer();
+    auto* peer = content.getPeer();
 
     if (peer == nullptr)
         return;
 
-    // The peer's coordinates are the window's; with a native title bar the content starts at its origin.
+    // The peer belongs to the content itself: its coordinates are the content's.
     const auto inPeer = peer->getComponent().getLocalPoint (&content, position);
     // The native layer records the modifiers before it hands an event on; so do we.
     juce::ModifierKeys::currentModifiers = modifiers;

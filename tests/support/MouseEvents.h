@@ -11,7 +11,7 @@ juce::MouseEvent mouseEventAt (juce::Component& component,
                                int numberOfClicks = 1);
 
 /**
-    A real window (native title bar) around a component, fed with mouse events through its peer, as the
+    A component put on the desktop as a real window of its own, fed with mouse events through its peer, as the
     operating system would; needs a display. Positions are in the content component's coordinates. The display's
     own pointer is left where it is (tests run side by side on one display), so code that asks the display where
     the pointer is (Component::isMouseOver) does not see these events.
@@ -22,7 +22,7 @@ public:
     explicit MouseWindow (juce::Component& content, const juce::String& title = "Test window");
     ~MouseWindow();
 
-    juce::ComponentPeer* getPeer() const { return window.getPeer(); }
+    juce::ComponentPeer* getPeer() const { return content.getPeer(); }
 
     void move (juce::Point<int> position, juce::ModifierKeys modifiers = {});
     void press (juce::Point<int> position, juce::ModifierKeys modifiers = {});
@@ -36,6 +36,5 @@ private:
     void send (juce::Point<int> position, juce::ModifierKeys modifiers);
 
     juce::Component& content;
-    juce::DocumentWindow window;
 };
 } // namespace testsupport
