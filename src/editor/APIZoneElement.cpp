@@ -29,7 +29,7 @@ bool APIZoneElement::setElementRectangleUnits (juce::Rectangle<int>&)
 
 void APIZoneElement::valueTreePropertyChangedChild (juce::ValueTree& tree, const juce::Identifier&)
 {
-    if (tree.isAChildOf (view.getStyle().getValueTree()) || tree.hasType (StyleInterface::getTreeIdentifier()))
+    if (tree.isAChildOf (getStyleTree()) || tree.hasType (StyleInterface::getTreeIdentifier()))
         repaint();
 }
 

@@ -296,6 +296,11 @@ void BaseElement::paintImageLEDs (juce::Graphics& g, const juce::Image& picture)
             paintLED (i, j, picture.getPixelAt (i, j), g);
 }
 
+juce::ValueTree BaseElement::getStyleTree() const
+{
+    return elementTree.getChildWithName (StyleInterface::getTreeIdentifier());
+}
+
 Style BaseElement::readStyle (const juce::ValueTree& styleTree)
 {
     auto style = packed::filled<Style>();

@@ -92,6 +92,8 @@ protected:
     void paintStyleLEDs (juce::Graphics& g, const Style& style, Style::PixParam parameters);
     /** Paints one LED per picture pixel when the picture has the element's size in pad units. */
     void paintImageLEDs (juce::Graphics& g, const juce::Image& picture);
+    /** The element's current "Style" child (a grid element's look). */
+    juce::ValueTree getStyleTree() const;
     /** The style record of a Style tree (unused bytes 0xFF). */
     static Style readStyle (const juce::ValueTree& styleTree);
 

@@ -13,7 +13,7 @@ ButtonElement::~ButtonElement() = default;
 
 void ButtonElement::paintInnerElement (juce::Graphics& g)
 {
-    paintStyleLEDs (g, readStyle (view.getStyle().getValueTree()), Style::PixParam());
+    paintStyleLEDs (g, readStyle (getStyleTree()), Style::PixParam());
 }
 
 bool ButtonElement::setElementRectangleUnits (juce::Rectangle<int>&)
@@ -23,7 +23,7 @@ bool ButtonElement::setElementRectangleUnits (juce::Rectangle<int>&)
 
 void ButtonElement::valueTreePropertyChangedChild (juce::ValueTree& tree, const juce::Identifier&)
 {
-    if (tree.isAChildOf (view.getStyle().getValueTree()) || tree.hasType (StyleInterface::getTreeIdentifier()))
+    if (tree.isAChildOf (getStyleTree()) || tree.hasType (StyleInterface::getTreeIdentifier()))
         repaint();
 }
 

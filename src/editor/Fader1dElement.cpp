@@ -17,7 +17,7 @@ void Fader1dElement::paintInnerElement (juce::Graphics& g)
 {
     const auto level =
         (float) Fader1DAttributesInterface::propInitialYValue.getValueIntFromTree (attributesTree) / 255.0f;
-    paintStyleLEDs (g, readStyle (view.getStyle().getValueTree()), Style::PixParam::forLevels (level));
+    paintStyleLEDs (g, readStyle (getStyleTree()), Style::PixParam::forLevels (level));
 }
 
 bool Fader1dElement::setElementRectangleUnits (juce::Rectangle<int>&)
@@ -27,8 +27,7 @@ bool Fader1dElement::setElementRectangleUnits (juce::Rectangle<int>&)
 
 void Fader1dElement::valueTreePropertyChangedChild (juce::ValueTree& tree, const juce::Identifier& property)
 {
-    if (property == Fader1DAttributesInterface::propInitialYValue.getProperty() ||
-        tree.isAChildOf (view.getStyle().getValueTree()))
+    if (property == Fader1DAttributesInterface::propInitialYValue.getProperty() || tree.isAChildOf (getStyleTree()))
         repaint();
 }
 

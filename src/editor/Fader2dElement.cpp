@@ -19,7 +19,7 @@ void Fader2dElement::paintInnerElement (juce::Graphics& g)
         (float) Fader2DAttributesInterface::propInitialXValue.getValueIntFromTree (attributesTree) / 255.0f;
     const auto levelY =
         (float) Fader2DAttributesInterface::propInitialYValue.getValueIntFromTree (attributesTree) / 255.0f;
-    paintStyleLEDs (g, readStyle (view.getStyle().getValueTree()), Style::PixParam::forLevels (levelX, levelY));
+    paintStyleLEDs (g, readStyle (getStyleTree()), Style::PixParam::forLevels (levelX, levelY));
 }
 
 bool Fader2dElement::setElementRectangleUnits (juce::Rectangle<int>&)
@@ -30,8 +30,7 @@ bool Fader2dElement::setElementRectangleUnits (juce::Rectangle<int>&)
 void Fader2dElement::valueTreePropertyChangedChild (juce::ValueTree& tree, const juce::Identifier& property)
 {
     if (property == Fader2DAttributesInterface::propInitialXValue.getProperty() ||
-        property == Fader2DAttributesInterface::propInitialYValue.getProperty() ||
-        tree.isAChildOf (view.getStyle().getValueTree()))
+        property == Fader2DAttributesInterface::propInitialYValue.getProperty() || tree.isAChildOf (getStyleTree()))
         repaint();
 }
 

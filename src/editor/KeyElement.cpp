@@ -14,7 +14,7 @@ KeyElement::~KeyElement() = default;
 
 void KeyElement::paintInnerElement (juce::Graphics& g)
 {
-    paintStyleLEDs (g, readStyle (view.getStyle().getValueTree()), Style::PixParam());
+    paintStyleLEDs (g, readStyle (getStyleTree()), Style::PixParam());
 }
 
 bool KeyElement::setElementRectangleUnits (juce::Rectangle<int>&)
@@ -24,7 +24,7 @@ bool KeyElement::setElementRectangleUnits (juce::Rectangle<int>&)
 
 void KeyElement::valueTreePropertyChangedChild (juce::ValueTree& tree, const juce::Identifier&)
 {
-    if (tree.isAChildOf (view.getStyle().getValueTree()) || tree.hasType (StyleInterface::getTreeIdentifier()))
+    if (tree.isAChildOf (getStyleTree()) || tree.hasType (StyleInterface::getTreeIdentifier()))
         repaint();
 }
 
