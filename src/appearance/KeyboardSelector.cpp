@@ -41,7 +41,7 @@ void KeyboardSelector::showSelectionAndTell()
 {
     KeySelection::showOnCells (keys, selectedKeys);
 
-    // By index, on a copy: a listener may change the list while it is told.
+    // On a copy: a listener may add or remove listeners while it is told.
     const auto listeners = selectorListeners;
     for (auto* listener : listeners)
         listener->keysSelectedChanged (selectedKeys);
