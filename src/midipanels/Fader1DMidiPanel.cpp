@@ -43,7 +43,7 @@ void Fader1DMidiPanel::updateAllElementStates()
 
 void Fader1DMidiPanel::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& key)
 {
-    if (key == CCPressureInterface::propDisabled.property)
+    if (key == MidiPanelBinding::disabledKey)
         updateHideShowItems();
 }
 

@@ -50,7 +50,7 @@ void Fader2DMidiPanel::updateAllElementStates()
 
 void Fader2DMidiPanel::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& key)
 {
-    if (key == CCPressureInterface::propDisabled.property)
+    if (key == MidiPanelBinding::disabledKey)
         updateHideShowItems();
 }
 

@@ -12,11 +12,6 @@
 #include "model/PressureTuneInterface.h"
 #include "model/VibratoTuneInterface.h"
 
-namespace
-{
-const juce::Identifier disabledKey{"disabled"};
-}
-
 KeyMidiPanel::KeyMidiPanel()
     : SettingsPanel ("Key")
 {
@@ -75,7 +70,7 @@ void KeyMidiPanel::updateAllElementStates()
 
 void KeyMidiPanel::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& key)
 {
-    if (key == disabledKey)
+    if (key == MidiPanelBinding::disabledKey)
         updateHideShowItems();
 }
 

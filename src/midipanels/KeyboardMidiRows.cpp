@@ -116,7 +116,8 @@ void KeyboardMidiRows::bind (const juce::ValueTree& keyboard, juce::UndoManager*
     mpeMaster.setPropertyCallback (ka, undo);
     channel.setPropertyCallback (kn, undo);
     scale.setPropertyCallback (s, undo);
-    lineOffset.setPropertyCallback (s, undo);
+    if (withLineOffset)
+        lineOffset.setPropertyCallback (s, undo);
 
     bindGroup (note, kn, NoteInterface::treeIdentifer, undo);
     bindGroup (glissando, ka, GlissandoTuneInterface::treeIdentifer, undo);

@@ -6,6 +6,9 @@
 /** How the MIDI panels find the nodes they bind their rows and groups to. */
 namespace MidiPanelBinding
 {
+/** The key of every "Enabled" switch of the row groups. */
+inline const juce::Identifier disabledKey{"disabled"};
+
 /** The typed attributes node of a grid element ("KeyAttributes", "Fader1DAttributes", ...); invalid without one. */
 inline juce::ValueTree getGridElementAttributes (const juce::ValueTree& element)
 {
