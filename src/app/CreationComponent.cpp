@@ -25,10 +25,12 @@ CreationComponent::CreationComponent (TopModeBar& topBar,
     topModeBar.setupLearnInterface (&sideInfoPanel);
 
     wirePadLayoutActions();
+    getPadLayout()->addElementActivateListener (&settingsPanel);
 }
 
 CreationComponent::~CreationComponent()
 {
+    getPadLayout()->removeElementActivateListener (&settingsPanel);
     topCreationBar.removeButtonListener (this);
     // The top bar outlives the canvas: from now on its buttons and the live toggle do nothing.
     topModeBar.setPadLayout (nullptr);

@@ -4,10 +4,10 @@
 #include "app/CenterPanel.h"
 #include "app/ComposePanel.h"
 #include "app/LayoutSelectorPanel.h"
-#include "app/SettingsColumnPlaceholder.h"
 #include "app/ToolCreationBar.h"
 #include "app/TopCreationBar.h"
 #include "app/TopModeBar.h"
+#include "appearance/TabSettingsPanel.h"
 #include "model/Layout.h"
 #include "model/Version.h"
 #include "widgets/SideInfoPanel.h"
@@ -44,7 +44,7 @@ public:
 
     TopCreationBar& getTopCreationBar() noexcept { return topCreationBar; }
     SideInfoPanel& getSideInfoPanel() noexcept { return sideInfoPanel; }
-    juce::Component& getSettingsPanel() noexcept { return settingsPanel; }
+    TabSettingsPanel& getSettingsPanel() noexcept { return settingsPanel; }
     ComposePanel& getComposePanel() noexcept { return composePanel; }
     LayoutSelectorPanel& getLayoutSelectorPanel() noexcept { return layoutSelectorPanel; }
     BottomPanel& getBottomPanel() noexcept { return bottomPanel; }
@@ -61,12 +61,13 @@ private:
     TopModeBar& topModeBar;
     TopCreationBar topCreationBar;
     SideInfoPanel sideInfoPanel;
-    SettingsColumnPlaceholder settingsPanel;
     ComposePanel composePanel{sideInfoPanel};
     LayoutSelectorPanel layoutSelectorPanel;
     BottomPanel bottomPanel;
     CenterPanel centerPanel{sideInfoPanel};
     ToolCreationBar toolCreationBar{centerPanel.getPadLayout(), sideInfoPanel};
+    // After the canvas it follows, so that it never holds a canvas not built yet.
+    TabSettingsPanel settingsPanel{centerPanel.getPadLayout()};
     MidiSysexInterface* midiSysexInterface;
     std::function<void (const Layout&)> layoutReceiver;
     std::function<void (Version)> dataVersionReceiver;

@@ -33,6 +33,9 @@ public:
     */
     void setKeyAvailable (std::vector<ScaleDegree> const& degrees, bool available);
 
+    /** Tells the listeners the current selection again. */
+    void notifyListeners() { showSelectionAndTell(); }
+
     void addListener (DegreeNoteSelectorListener* listener);
     /** Removes every registration of the listener. */
     void removeListener (DegreeNoteSelectorListener* listener);

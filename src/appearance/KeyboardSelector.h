@@ -15,6 +15,9 @@ public:
     /** Selects the key alone, or removes it (never the last); the listeners are told. */
     void setKeySelect (Note::Root const& key, bool select);
 
+    /** Tells the listeners the current selection again. */
+    void notifyListeners() { showSelectionAndTell(); }
+
     void addListener (KeyboardSelectorListener* listener);
     /** Removes every registration of the listener. */
     void removeListener (KeyboardSelectorListener* listener);

@@ -95,11 +95,17 @@ void StylePanel::updateStylePanel()
 
     for (auto& candidate : pages())
     {
-        if (shownProperties.isValid() && shownProperties.hasType (candidate.group.getPropertiesType()))
+        if (page == nullptr && shownProperties.isValid() &&
+            shownProperties.hasType (candidate.group.getPropertiesType()))
         {
             candidate.group.updateAllElementStates (shownProperties, undoManager);
             page = &candidate.panel;
-            break;
+        }
+        else
+        {
+            // Rows of pages not on show keep no tree: none of them may write into a style shown before.
+            juce::ValueTree none;
+            candidate.group.updateAllElementStates (none, nullptr);
         }
     }
 
@@ -118,6 +124,9 @@ void StylePanel::updateStylePanel()
 
     if (componentToResize != nullptr)
         componentToResize->resized();
+
+    if (onPageBound)
+        onPageBound();
 }
 
 int StylePanel::getTotalHeight() const

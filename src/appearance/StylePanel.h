@@ -7,6 +7,7 @@
 #include "widgets/SliderItem.h"
 #include "widgets/TabPanel.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,9 @@ public:
 
     /** The component laid out again after every change of the shown page (the owning panel). */
     void setComponentToResizeOnChange (juce::Component* component) noexcept { componentToResize = component; }
+
+    /** Called after every binding of the shown page (a new style, a new type). */
+    std::function<void()> onPageBound;
 
     /** Edits this style from now on; the extra and dimmed styles stay. */
     void setStyleTree (juce::ValueTree& style, juce::UndoManager* undoManager);
