@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -141,12 +142,13 @@ TEST_F (LayoutManagerTest, ANewManagerHoldsAnEmptyLayoutNamedNewLayout)
     EXPECT_EQ (manager.getNumKeyboardsAvailable (false), 4);
     EXPECT_EQ (manager.getNumKeyboardsAvailable (true), 4);
 
-    // Every new layout gets an id of its own.
-    const auto idOf = [] (const LayoutManager& m) { return m.currentLayout.getValueTree()["uniqueID"]; };
-    int sameIds = 0;
-    for (int i = 0; i < 8; ++i)
-        sameIds += idOf (LayoutManager()) == idOf (manager) ? 1 : 0;
-    EXPECT_LT (sameIds, 8);
+    // Every new layout gets an id of its own. The id has 16 bits, so four new layouts share one by chance about
+    // once in 11,000 runs; a fixed or shared id fails every time.
+    std::set<juce::int64> ids{(juce::int64) manager.currentLayout.getValueTree()["uniqueID"]};
+    ASSERT_TRUE (manager.currentLayout.getValueTree().hasProperty ("uniqueID"));
+    for (int i = 0; i < 3; ++i)
+        ids.insert ((juce::int64) LayoutManager().currentLayout.getValueTree()["uniqueID"]);
+    EXPECT_EQ (ids.size(), 4u);
 }
 
 TEST_F (LayoutManagerTest, TheBudgetOfEachHalfIsWhatItsPackedRecordCanStillTake)

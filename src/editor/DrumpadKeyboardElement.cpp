@@ -1,0 +1,3 @@
+#include "editor/DrumpadKeyboardElement.h"
+
+DrumpadKeyboardElement::~DrumpadKeyboardElement() = default;

@@ -1,0 +1,204 @@
+#pragma once
+
+#include "device/CRUDInterface.h"
+#include "editor/AltButtonLookAndFeel.h"
+#include "editor/BaseElement.h"
+#include "editor/ElementActivateListener.h"
+#include "editor/ElementType.h"
+#include "editor/OutlineElement.h"
+#include "model/GridElement.h"
+#include "model/LayoutManager.h"
+#include "widgets/LearnInterface.h"
+#include "widgets/SideInfoPanel.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class MidiSysexInterface;
+
+/**
+    The editor's canvas: one half (main or alt) of the open layout on a picture of the device's 42 x 24 pad units,
+    with one component per element of that half.
+
+    It owns the open layout (LayoutManager) and listens to its root tree, so every change, whatever made it, marks
+    the layout unsaved and falls into the current undo step; steps are closed 500 ms after the last change. It is
+    the only place where elements are created, selected, moved, duplicated, copied, pasted and deleted.
+
+    Pad units: x counts columns 0 to 42 from the left, y rows 0 to 24 from the bottom; a rectangle (x, y, w, h) has
+    (x, y) as its bottom-left corner.
+*/
+class PadLayout : public juce::Component,
+                  public juce::DragAndDropTarget,
+                  public juce::ValueTree::Listener,
+                  public juce::FileDragAndDropTarget,
+                  public juce::MultiTimer
+{
+public:
+    static constexpr int kPadWidthUnits = 42;
+    static constexpr int kPadHeightUnits = 24;
+    static constexpr int kLiveResendTimerId = 0;
+    static constexpr int kEditGroupingTimerId = 1;
+    static constexpr int kLiveResendIntervalMs = 150;
+    static constexpr int kEditGroupingIntervalMs = 500;
+
+    static constexpr const char* kMaxElementsTitle = "Maximum number of elements reached";
+    static constexpr const char* kMaxKeyboardsTitle = "Maximum number of keyboards reached";
+
+    explicit PadLayout (SideInfoPanel& sideInfoPanel);
+    ~PadLayout() override;
+
+    //==============================================================================================================
+    // Geometry services
+
+    /** Width of one pad unit in pixels. */
+    double getSizeUnitWidth() const;
+    /** Height of one pad unit in pixels. */
+    double getSizeUnitHeight() const;
+    /** A pixel point of the canvas as the nearest grid corner in pad units (y from the bottom). */
+    juce::Point<int> convertBoundsToPadUnits (juce::Point<int> p) const;
+    /** The pixel rectangle of a rectangle in pad units. */
+    juce::Rectangle<int> convertRectPadUnitsToBounds (juce::Rectangle<int> r) const;
+    /** The rectangle in pad units nearest to a pixel rectangle (each edge rounded to a unit line). */
+    juce::Rectangle<int> convertBoundsToRectPadUnits (juce::Rectangle<int> b) const;
+    /** Brings a rectangle into the pad: a move (keepSize) keeps its size and shifts it, a resize clips it. */
+    static void constraintRectUnitsInPad (juce::Rectangle<int>& r, bool keepSize);
+    /** True when the rectangle lies inside the pad and overlaps no element of the shown half but `ignored`. */
+    bool checkPositionSize (BaseElement* ignored, juce::Rectangle<int> r) const;
+    /** The rectangle an element tree takes on the pad: its Geometry, or the whole pad for a sequencer. */
+    static juce::Rectangle<int> getOccupiedRectangle (const juce::ValueTree& element);
+
+    juce::Colour getPadBackgroundColour() const noexcept { return padBackgroundColour; }
+
+    //==============================================================================================================
+    // Selection
+
+    void selectElement (BaseElement* element);
+    void deselectElement (BaseElement* element);
+    void addElementActivateListener (ElementActivateListener* listener);
+    void removeElementActivateListener (ElementActivateListener* listener);
+
+    //==============================================================================================================
+    // Moving and duplicating
+
+    void initDragElements();
+    void dragElements (juce::Rectangle<int> target, juce::Point<int> delta);
+    void dragEnd (juce::Rectangle<int> target);
+    void activateOutline (juce::Rectangle<int> r, juce::Colour colour);
+    void deactivateOutline();
+
+    //==============================================================================================================
+    // Element management
+
+    /** Appends the element tree to the shown half through the undo manager when it lies inside the pad, overlaps
+        nothing and the half has room (a full half says so in a box). */
+    bool addElementToLayout (juce::ValueTree element);
+    /** Builds, shows and selects the component of an element tree (nothing for other trees). */
+    void addGraphicElement (juce::ValueTree& element);
+    /** Adds a copy of the tree at its own place or, when that is taken, at the next free place to the right and
+        then upwards, in steps of the element's size. */
+    bool tryPasteElement (juce::ValueTree element);
+    /** Rebuilds every component from the given half. */
+    void loadLayoutTree (juce::ValueTree half);
+    void switchAltMainLayout (bool alt);
+    void buttonAltClicked();
+    void buttonUndoClicked();
+    void buttonRedoClicked();
+    void buttonDeleteClicked();
+
+    /** Creates the default element of the palette kind at a grid corner (a palette drop). */
+    bool createElementAtLocation (juce::Point<int> point, ElementType const& type);
+    /** Turns the one selected button into a button of another kind (10, 11 or 12), in one undo step. */
+    void changeButtonType (GridElement::Type const& type);
+
+    /** Reads the root's name and hands it to the layout-name callback, when one is set. */
+    void updateLayoutName();
+    /** Stores the layout-name callback and calls it at once with the current name. */
+    void setUpdateLayoutNameCb (std::function<void (const std::string&)> const& callback);
+
+    //==============================================================================================================
+    // State
+
+    LayoutManager& getLayoutManager() noexcept { return layoutManager; }
+    juce::UndoManager& getUndoManager() noexcept { return layoutManager.undoManager; }
+    bool isAltLayoutShown() const noexcept { return isAlt; }
+    /** The half on show (AltLayout when the alt half is shown, else MainLayout). */
+    juce::ValueTree getShownHalf() const;
+    juce::ValueTree getHiddenHalf() const;
+    const juce::OwnedArray<BaseElement>& getElements() const noexcept { return elements; }
+    const juce::Array<BaseElement*>& getSelection() const noexcept { return selection; }
+    juce::ValueTree getClipboardTree() const { return clipboardTree; }
+    OutlineElement& getOutline() noexcept { return outline; }
+    juce::DrawableButton& getAltButton() noexcept { return altButton; }
+    bool isDirty() const noexcept { return dirty; }
+
+    //==============================================================================================================
+    // Framework overrides
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    void mouseDown (const juce::MouseEvent& event) override;
+    void mouseDrag (const juce::MouseEvent& event) override;
+
+    bool isInterestedInDragSource (const SourceDetails& details) override;
+    void itemDragEnter (const SourceDetails& details) override;
+    void itemDragMove (const SourceDetails& details) override;
+    void itemDragExit (const SourceDetails& details) override;
+    void itemDropped (const SourceDetails& details) override;
+
+    bool isInterestedInFileDrag (const juce::StringArray& files) override;
+    void filesDropped (const juce::StringArray& files, int x, int y) override;
+
+    void timerCallback (int timerID) override;
+
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+    void valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child) override;
+    void valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree& child, int index) override;
+
+private:
+    /** Every tree change: unsaved, dirty, and the undo step stays open for another 500 ms. */
+    void noteTreeChanged();
+    /** Draws the pad: its fill, its border and the dot of every unit. */
+    void paintPad (juce::Graphics& g);
+    /** Selects the element; with addToSelection it joins the selection instead of replacing it. */
+    void selectElement (BaseElement* element, bool addToSelection);
+    void notifySelectionChanged();
+    /** True when the shown half can take the element; a full half says so in a box. */
+    bool hasRoomFor (const juce::ValueTree& element);
+    void copySelection();
+    /** Applies the element's own rectangle rule to a copy of it placed at the rectangle; false when refused. */
+    bool applyElementRule (juce::ValueTree copy, juce::Rectangle<int> r);
+
+    std::function<void (const std::string&)> updateLayoutNameCb;
+    juce::Colour padBackgroundColour{0xff242428};
+    int cornerSize = 10;
+    int borderThickness = 2;
+    SideInfoPanel& sideInfoPanel;
+    LayoutManager layoutManager;
+    [[maybe_unused]] bool live = false;
+    bool dirty = false;
+    [[maybe_unused]] int layoutId = 1;
+    CRUDInterface crudInterface;
+    [[maybe_unused]] MidiSysexInterface* midiSysexInterface = nullptr;
+    juce::OwnedArray<BaseElement> elements;
+    juce::Array<ElementActivateListener*> activateListeners;
+    juce::Array<BaseElement*> selection;
+    juce::ValueTree clipboardTree;
+    OutlineElement outline{this};
+    juce::DrawableButton altButton{"altButton", juce::DrawableButton::ImageOnButtonBackgroundOriginalSize};
+    AltButtonLookAndFeel altButtonLookAndFeel;
+    juce::OwnedArray<LearnInterface> learnInterfaces;
+    std::unique_ptr<std::uint8_t[]> sendBuffer;
+    bool isAlt = false;
+    [[maybe_unused]] bool sendInProgress = false;
+    [[maybe_unused]] int versionGate = 0;
+    juce::Image padImage;
+    float padImageScale = 1.0f;
+    juce::Rectangle<int> padImageSize;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PadLayout)
+};
