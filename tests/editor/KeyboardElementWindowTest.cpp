@@ -13,17 +13,21 @@ namespace
 {
 using Rect = juce::Rectangle<int>;
 
-/** The canvas (840 x 480) in a window of its own, with a text box under it that can hold the keyboard focus. */
+/** The canvas (840 x 480) in a window of its own, with a text box over its top-right corner that can hold the
+    keyboard focus. */
 struct KeyboardWindow : KeyboardCanvas
 {
     KeyboardWindow()
     {
-        content.setSize (840, 520);
+        content.setSize (840, 480);
         content.addAndMakeVisible (pad);
         pad.setBounds (0, 0, 840, 480);
         content.addAndMakeVisible (textBox);
-        textBox.setBounds (0, 490, 200, 24);
+        textBox.setBounds (620, 4, 200, 24);
         window = std::make_unique<testsupport::MouseWindow> (content, "Keyboards");
+        // Clear of the display's pointer (its centre): windows of other tests coming and going under the pointer
+        // would otherwise send this one enter and move events of the real pointer in the middle of a drag.
+        content.setTopLeftPosition (10, 10);
     }
 
     /** The pixel point of the canvas at the centre of a pad cell. */
