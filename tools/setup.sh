@@ -104,7 +104,7 @@ case "$mode" in
         ;;
     test)
         install_packages
-        build
+        build -DRUVIZENT_TESTS=ON -DRUVIZENT_BENCH=ON
         run_suite build
         build_sanitized
         # The first report of either sanitizer ends its test with a failure (the build does not recover, and

@@ -1,6 +1,6 @@
 #include "app/GUI_rivuApplication.h"
 
-#include "app/StartupPlaceholder.h"
+#include "app/MainComponent.h"
 
 const juce::String GUI_rivuApplication::getApplicationName()
 {
@@ -9,7 +9,7 @@ const juce::String GUI_rivuApplication::getApplicationName()
 
 const juce::String GUI_rivuApplication::getApplicationVersion()
 {
-    return "1.0.0";
+    return "0.0.1";
 }
 
 bool GUI_rivuApplication::moreThanOneInstanceAllowed()
@@ -19,7 +19,7 @@ bool GUI_rivuApplication::moreThanOneInstanceAllowed()
 
 void GUI_rivuApplication::initialise (const juce::String&)
 {
-    mainWindow = std::make_unique<MainWindow> ("RuviZent");
+    mainWindow = std::make_unique<MainWindow> (getApplicationName());
 }
 
 void GUI_rivuApplication::shutdown()
@@ -28,6 +28,17 @@ void GUI_rivuApplication::shutdown()
 }
 
 void GUI_rivuApplication::systemRequestedQuit()
+{
+    // Unsaved changes are never dropped without a question, whoever asks to quit.
+    if (mainWindow != nullptr)
+        if (auto* content = mainWindow->getMainComponent())
+            if (!content->confirmClose())
+                return;
+
+    quitNow();
+}
+
+void GUI_rivuApplication::quitNow()
 {
     quit();
 }
@@ -41,14 +52,21 @@ GUI_rivuApplication::MainWindow::MainWindow (const juce::String& name)
           DocumentWindow::allButtons)
 {
     setUsingNativeTitleBar (true);
-    setContentOwned (new StartupPlaceholder(), true);
+    setContentOwned (new MainComponent(), true);
     setResizable (true, true);
-    setResizeLimits (1000, 600, 10000, 10000);
     centreWithSize (getWidth(), getHeight());
     setVisible (true);
+    setResizeLimits (1000, 600, 10000, 10000);
+}
+
+MainComponent* GUI_rivuApplication::MainWindow::getMainComponent() const
+{
+    return dynamic_cast<MainComponent*> (getContentComponent());
 }
 
 void GUI_rivuApplication::MainWindow::closeButtonPressed()
 {
-    juce::JUCEApplication::getInstance()->systemRequestedQuit();
+    // The application asks about unsaved changes, for this button and for the system's quit alike.
+    if (auto* app = juce::JUCEApplication::getInstance())
+        app->systemRequestedQuit();
 }

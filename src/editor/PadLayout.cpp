@@ -1,6 +1,8 @@
 #include "editor/PadLayout.h"
 
 #include "BinaryData.h"
+#include "device/MidiSysexInterface.h"
+#include "device/RuviProtocol.h"
 #include "editor/ElementDefaults.h"
 #include "editor/ElementFactory.h"
 #include "model/GridElementInterface.h"
@@ -93,6 +95,10 @@ PadLayout::~PadLayout()
     live = false;
     stopTimer (kLiveResendTimerId);
     stopTimer (kEditGroupingTimerId);
+    // The device leaves live mode and shows its stored layouts again.
+    if (midiSysexInterface != nullptr)
+        midiSysexInterface->sendToOutputs (juce::MidiMessage (
+            RuviProtocol::kReloadFromFlash.data(), (int) RuviProtocol::kReloadFromFlash.size(), 0.0));
     layoutManager.getRootTree().removeListener (this);
     altButton.setLookAndFeel (nullptr);
     learnInterfaces.clear();

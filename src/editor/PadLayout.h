@@ -134,6 +134,9 @@ public:
     OutlineElement& getOutline() noexcept { return outline; }
     juce::DrawableButton& getAltButton() noexcept { return altButton; }
     bool isDirty() const noexcept { return dirty; }
+    /** The device link (not owned); with one set, the canvas's destruction sends the device back to its stored
+        layouts. */
+    void setMidiSysexInterface (MidiSysexInterface* link) noexcept { midiSysexInterface = link; }
 
     //==============================================================================================================
     // Framework overrides
@@ -183,7 +186,7 @@ private:
     bool dirty = false;
     [[maybe_unused]] int layoutId = 1;
     CRUDInterface crudInterface;
-    [[maybe_unused]] MidiSysexInterface* midiSysexInterface = nullptr;
+    MidiSysexInterface* midiSysexInterface = nullptr;
     juce::OwnedArray<BaseElement> elements;
     juce::Array<ElementActivateListener*> activateListeners;
     juce::Array<BaseElement*> selection;

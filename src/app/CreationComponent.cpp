@@ -1,0 +1,107 @@
+#include "app/CreationComponent.h"
+
+#include "editor/PadLayout.h"
+
+CreationComponent::CreationComponent (TopModeBar& topBar,
+                                      MidiSysexInterface* deviceLink,
+                                      ZentUpdatePopUpContainer* updatePopUp)
+    : topModeBar (topBar)
+    , layoutSelectorPanel (deviceLink)
+    , bottomPanel (updatePopUp)
+    , midiSysexInterface (deviceLink)
+{
+    addAndMakeVisible (topCreationBar);
+    addAndMakeVisible (layoutSelectorPanel);
+    addAndMakeVisible (composePanel);
+    addAndMakeVisible (sideInfoPanel);
+    addAndMakeVisible (toolCreationBar);
+    addAndMakeVisible (centerPanel);
+    addAndMakeVisible (settingsPanel);
+    addAndMakeVisible (bottomPanel);
+
+    topCreationBar.addButtonListener (this);
+
+    topModeBar.setPadLayout (getPadLayout());
+    topModeBar.setupLearnInterface (&sideInfoPanel);
+
+    wirePadLayoutActions();
+}
+
+CreationComponent::~CreationComponent()
+{
+    topCreationBar.removeButtonListener (this);
+    // The top bar outlives the canvas: from now on its buttons and the live toggle do nothing.
+    topModeBar.setPadLayout (nullptr);
+    topModeBar.setLiveCallback ({});
+    topModeBar.setupLearnInterface (nullptr);
+}
+
+void CreationComponent::wirePadLayoutActions()
+{
+    auto& pad = centerPanel.getPadLayout();
+
+    pad.setMidiSysexInterface (midiSysexInterface);
+    pad.setUpdateLayoutNameCb ([this] (const std::string& name) { topModeBar.setLayoutName (name); });
+
+    // Still to come, one line each as the canvas gains them: the top bar's file buttons (setFileAction) and live
+    // callback (setLiveCallback), the tool bar's push, pull and slot (setPushAction, setPullAction, setSlotAction),
+    // received layouts (setLayoutReceiver), device data versions (setDataVersionReceiver), and the settings panel
+    // as the canvas's selection listener.
+}
+
+PadLayout* CreationComponent::getPadLayout() noexcept
+{
+    return &centerPanel.getPadLayout();
+}
+
+void CreationComponent::dispatchTouchDataVersion (Version version)
+{
+    if (dataVersionReceiver)
+        dataVersionReceiver (version);
+}
+
+std::function<void (const Layout&)> CreationComponent::getReceiveFromPadLayoutCB()
+{
+    return [this] (const Layout& layout)
+    {
+        if (layoutReceiver)
+            layoutReceiver (layout);
+    };
+}
+
+void CreationComponent::buttonClicked (juce::Button*)
+{
+    // The menu button of the title bar never shows, so there is nothing to open.
+}
+
+void CreationComponent::paint (juce::Graphics& g)
+{
+    g.fillAll (findColour (juce::ResizableWindow::backgroundColourId));
+}
+
+void CreationComponent::resized()
+{
+    const auto w = getWidth();
+    const auto h = getHeight();
+
+    const auto top = juce::jmin (stripHeight, h);
+    layoutSelectorPanel.setBounds (0, 0, w, top);
+    const auto bottom = juce::jmin (stripHeight, h - top);
+    bottomPanel.setBounds (0, h - bottom, w, bottom);
+    const auto middle = h - top - bottom;
+
+    const auto left = juce::jmin (columnWidth, w);
+    const auto paletteHeight = juce::jmin (middle, (int) (middle * 0.7));
+    const auto gap = (middle - paletteHeight) / 10;
+    composePanel.setBounds (columnInset, top, left - 2 * columnInset, paletteHeight);
+    sideInfoPanel.setBounds (
+        columnInset, top + paletteHeight + gap, left - 2 * columnInset, middle - paletteHeight - gap);
+
+    const auto right = juce::jmin (columnWidth, w - left);
+    settingsPanel.setBounds (w - right + columnInset, top, right - 2 * columnInset, middle);
+
+    const auto centre = w - left - right;
+    const auto toolBarHeight = juce::jmin (stripHeight, middle);
+    toolCreationBar.setBounds (left, top, centre, toolBarHeight);
+    centerPanel.setBounds (left, top + toolBarHeight, centre, middle - toolBarHeight);
+}

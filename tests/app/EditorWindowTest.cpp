@@ -1,0 +1,201 @@
+#include "app/MainComponent.h"
+#include "editor/PadLayout.h"
+#include "model/GridElementInterface.h"
+#include "model/KeyboardInterface.h"
+#include "resources/HelperText.h"
+#include "support/FakeMidiPorts.h"
+#include "support/FakeNativeDialogs.h"
+#include "support/Snapshot.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** The program's main content at its smallest size in a window of its own on the virtual display, driven by mouse
+    events through the window's peer. The window manager leaves such a window where it is, whatever other windows
+    come and go; it stays clear of the display's resting pointer (its middle), whose crossings would otherwise reach
+    the window as real mouse events when other windows open and close above it. */
+struct EditorWindow : ::testing::Test
+{
+    void SetUp() override
+    {
+        if (!testsupport::hasDisplay())
+            GTEST_SKIP() << "needs a display (the test command runs under Xvfb)";
+
+        window = std::make_unique<MainComponent>();
+        main = window.get();
+        main->setSize (1000, 600);
+        main->setTopLeftPosition (810, 20);
+        main->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        main->setVisible (true);
+        pump (100);
+        ASSERT_NE (main->getPeer(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (window != nullptr)
+            window->removeFromDesktop();
+        window.reset();
+    }
+
+    static void pump (int ms = 10) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
+
+    /** A mouse event at a point of a component, as the window system would deliver it. */
+    void mouseAt (juce::Component& component, juce::Point<int> local, juce::ModifierKeys buttons = {})
+    {
+        auto* peer = window->getPeer();
+        const auto inPeer = peer->globalToLocal (component.localPointToGlobal (local).toFloat());
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
+                                inPeer,
+                                buttons,
+                                juce::MouseInputSource::defaultPressure,
+                                juce::MouseInputSource::defaultOrientation,
+                                juce::Time::currentTimeMillis());
+    }
+
+    // A gesture's events follow each other without the message loop in between, as a quick hand would give
+    // them: other programs' windows opening on the same display cannot cut into it.
+    void click (juce::Component& component)
+    {
+        const auto centre = component.getLocalBounds().getCentre();
+        mouseAt (component, centre);
+        mouseAt (component, centre, juce::ModifierKeys::leftButtonModifier);
+        mouseAt (component, centre);
+        pump();
+    }
+
+    /** Presses on a component, moves in steps to a point of another one and lets go there. */
+    void drag (juce::Component& from, juce::Component& to, juce::Point<int> target)
+    {
+        const auto start = from.getLocalBounds().getCentre();
+        mouseAt (from, start);
+        mouseAt (from, start, juce::ModifierKeys::leftButtonModifier);
+        const auto startInTarget = to.getLocalPoint (&from, start);
+        for (int step = 1; step <= 8; ++step)
+            mouseAt (to, startInTarget + (target - startInTarget) * step / 8, juce::ModifierKeys::leftButtonModifier);
+        mouseAt (to, target);
+        pump (20);
+        // The framework clears the finished drag a moment later; the next one can only start after that.
+        for (int i = 0; i < 100 && main->isDragAndDropActive(); ++i)
+            pump (10);
+    }
+
+    PadLayout& canvas() { return *main->getPadLayout(); }
+
+    testsupport::FakeMidiPorts ports;
+    MidiPorts::ScopedOverride portsOverride{ports};
+    testsupport::FakeNativeDialogs dialogs;
+    std::unique_ptr<MainComponent> window;
+    MainComponent* main = nullptr;
+};
+
+/** The node type and the stored type of an element tree. */
+std::pair<juce::Identifier, int> kindOf (const juce::ValueTree& element)
+{
+    if (element.hasType (KeyboardInterface::getTreeIdentifier()))
+        return {element.getType(), (int) KeyboardInterface::propType.getValueIntFromTree (element)};
+    const auto attribute = GridElementInterface::getGridElementAttributeTree (element);
+    return {element.getType(), (int) GridElementAttributeInterface::propType.getValueIntFromTree (attribute)};
+}
+} // namespace
+
+TEST_F (EditorWindow, EachPaletteButtonDropsItsElementWhereItLandsAndUndoTakesItAway)
+{
+    const auto grid = GridElementInterface::getTreeIdentifier();
+    const auto keyboard = KeyboardInterface::getTreeIdentifier();
+    struct Case
+    {
+        const char* label;
+        juce::Identifier node;
+        int storedType;
+        juce::Point<int> dropUnits; // x from the left, y from the bottom
+    };
+    const Case cases[] = {
+        {"Key", grid, 0, {5, 5}},
+        {"Keygrid", keyboard, 1, {20, 12}},
+        {"Keyboard", keyboard, 0, {21, 6}},
+        {"Drumpad", keyboard, 3, {10, 16}},
+        {"Fader 1D", grid, 20, {3, 12}},
+        {"Fader 2D", grid, 21, {35, 18}},
+        {"LivePad", grid, 100, {30, 12}},
+        {"Sequencer", keyboard, 2, {21, 12}},
+        {"Button", grid, 10, {40, 2}},
+        {"API zone", grid, 200, {12, 20}},
+    };
+
+    auto& pad = canvas();
+    auto& palette = main->getCreationComponent().getComposePanel();
+    auto& undo = main->getCreationComponent().getToolCreationBar().getUndoButton();
+    ASSERT_EQ (pad.getElements().size(), 0);
+
+    for (const auto& c : cases)
+    {
+        auto* button = palette.findButton (c.label);
+        ASSERT_NE (button, nullptr) << c.label;
+        // Scroll the palette to the button if the window is too low to show it whole.
+        palette.getViewport().setViewPosition (0,
+                                               juce::jmax (0, button->getBottom() - palette.getViewport().getHeight()));
+        pump();
+
+        const auto target = juce::Point<int> ((int) std::round (c.dropUnits.x * pad.getSizeUnitWidth()),
+                                              (int) std::round ((24 - c.dropUnits.y) * pad.getSizeUnitHeight()));
+        drag (*button, pad, target);
+
+        ASSERT_EQ (pad.getElements().size(), 1) << c.label << ": one element after the drop";
+        auto tree = pad.getShownHalf().getChild (0);
+        const auto [node, stored] = kindOf (tree);
+        EXPECT_EQ (node, c.node) << c.label;
+        EXPECT_EQ (stored, c.storedType) << c.label;
+        const auto r = PadLayout::getOccupiedRectangle (tree);
+        EXPECT_TRUE (r.getX() <= c.dropUnits.x && c.dropUnits.x <= r.getRight() && r.getY() <= c.dropUnits.y &&
+                     c.dropUnits.y <= r.getBottom())
+            << c.label << ": dropped at " << c.dropUnits.toString() << ", placed at " << r.toString();
+        EXPECT_TRUE (pad.getLayoutManager().layoutNeedSave) << c.label;
+
+        click (undo);
+        EXPECT_EQ (pad.getElements().size(), 0) << c.label << ": undo takes it away";
+        EXPECT_EQ (pad.getShownHalf().getNumChildren(), 0) << c.label;
+    }
+
+    // Letting go outside the canvas creates nothing; a plain click neither.
+    auto& key = *palette.findButton ("Key");
+    palette.getViewport().setViewPosition (0, 0);
+    drag (key, main->getCreationComponent().getSideInfoPanel(), {50, 50});
+    click (key);
+    EXPECT_EQ (pad.getElements().size(), 0);
+    EXPECT_TRUE (dialogs.getCalls().empty());
+}
+
+TEST_F (EditorWindow, HoveringAControlShowsItsHelpText)
+{
+    auto& editor = main->getCreationComponent();
+    auto& help = editor.getSideInfoPanel();
+    auto& bar = main->getTopModeBar();
+    auto& tools = editor.getToolCreationBar();
+
+    struct Case
+    {
+        juce::Component* control;
+        juce::String text;
+    };
+    const Case cases[] = {
+        {editor.getComposePanel().findButton ("Fader 2D"), HelperText::fader2DHelpText},
+        {&bar.getFileButton (TopModeBar::saveAsButton), HelperText::saveAsButtonHelpText},
+        {&bar.getNameLabel(), HelperText::layoutNameHelpText},
+        {&bar.getVersionButton(), HelperText::ruviTouchVersionButtonHelpText},
+        {&tools.getRedoButton(), HelperText::redoButtonHelpText},
+        {&tools.getPullButton(), HelperText::pullButtonHelpText},
+        {&tools.getSlotSelector(), HelperText::layoutIdSelectorHelpText},
+        {main->getPadLayout(), HelperText::generallLayoutHelpText},
+    };
+    for (const auto& c : cases)
+    {
+        mouseAt (editor.getSettingsPanel(), {20, 20});
+        EXPECT_TRUE (help.getText().isEmpty());
+        mouseAt (*c.control, c.control->getLocalBounds().getCentre() + juce::Point<int> (0, 5));
+        EXPECT_EQ (help.getText(), c.text) << c.control->getName();
+    }
+    mouseAt (editor.getSettingsPanel(), {20, 20});
+    EXPECT_TRUE (help.getText().isEmpty());
+}
