@@ -314,3 +314,40 @@ TEST (KeyboardAppearancePanels, DrumPadAndSequencerDegreesEditTheirOwnStyles)
         EXPECT_TRUE (sequencer.panel.degreeSelector.findCell (5)->isAvailable());
     }
 }
+
+TEST (AppearancePanels, UndoReselectsTheRowAndAnAnimationEditShowsOrHidesRowsAtOnce)
+{
+    juce::UndoManager undo;
+    Shown<KeyAppearancePanel> key;
+    auto tree = element (ElementType::Key);
+    key.panel.loadElementState (tree, &undo);
+    auto* styleRow = key.panel.getSelectedRow();
+    ASSERT_NE (styleRow, nullptr);
+    const auto before = styleRow->getCurrentColour();
+
+    undo.beginNewTransaction();
+    pick (key.panel, juce::Colour (0xff335577));
+    key.panel.getAnimationBar().setSelectedButton (0);
+    auto& clickColour = key.panel.clickAnimation.color;
+    auto& clickShape = key.panel.clickAnimation.shape;
+
+    // Undo gives the row its colour back, keeps it selected and shows the colour without writing anything.
+    undo.beginNewTransaction();
+    undo.undo();
+    EXPECT_EQ (styleRow->getCurrentColour(), before);
+    EXPECT_TRUE (styleRow->isSelected());
+    EXPECT_EQ (key.panel.getPicker().getColor().withAlpha (1.0f), before);
+    testsupport::drainMessageLoop();
+    EXPECT_EQ (styleRow->getCurrentColour(), before);
+
+    // A click shape other than "Disabled" shows its rows, "Disabled" hides them and shrinks the bar at once.
+    auto click = tree.getChildWithName (AnimationInterface::getTreeIdentifier())
+                     .getChild (0)
+                     .getChildWithName (AnimationEventInterface::getTreeIdentifier());
+    AnimationEventInterface::propShape.setValueIntToTree (click, 0, &undo, false);
+    const auto openHeight = key.panel.getAnimationBar().getTotalHeight();
+    EXPECT_TRUE (clickShape.isShown());
+    AnimationEventInterface::propShape.setValueIntToTree (click, AnimationItemStruct::disabledShape, &undo, false);
+    EXPECT_FALSE (clickColour.isShown());
+    EXPECT_LT (key.panel.getAnimationBar().getTotalHeight(), openHeight);
+}
