@@ -370,6 +370,9 @@ void PadLayout::addGraphicElement (juce::ValueTree& element)
         return;
 
     auto* added = elements.add (component.release());
+    // An element redraws its LEDs only when something of it changes (each change repaints it), not on every
+    // repaint of the canvas.
+    added->setBufferedToImage (true);
     addAndMakeVisible (added);
     // A new element becomes the selection, whatever modifier is held (Ctrl+V, Ctrl+Z).
     selectElement (added, false);
@@ -531,6 +534,25 @@ juce::ValueTree PadLayout::getHiddenHalf() const
 // Framework overrides
 
 void PadLayout::paint (juce::Graphics& g)
+{
+    // The pad itself only changes with the canvas's size (and the display's scale): draw it once into an image.
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    if (!padImage.isValid() || padImageScale != scale || padImageSize != getLocalBounds())
+    {
+        padImageScale = scale;
+        padImageSize = getLocalBounds();
+        padImage = juce::Image (juce::Image::ARGB,
+                                juce::jmax (1, juce::roundToInt (getWidth() * scale)),
+                                juce::jmax (1, juce::roundToInt (getHeight() * scale)),
+                                true);
+        juce::Graphics imageGraphics (padImage);
+        imageGraphics.addTransform (juce::AffineTransform::scale (scale));
+        paintPad (imageGraphics);
+    }
+    g.drawImage (padImage, getLocalBounds().toFloat());
+}
+
+void PadLayout::paintPad (juce::Graphics& g)
 {
     const auto bounds = getLocalBounds().toFloat();
     g.setColour (padBackgroundColour);

@@ -165,6 +165,8 @@ public:
 private:
     /** Every tree change: unsaved, dirty, and the undo step stays open for another 500 ms. */
     void noteTreeChanged();
+    /** Draws the pad: its fill, its border and the dot of every unit. */
+    void paintPad (juce::Graphics& g);
     /** Selects the element; with addToSelection it joins the selection instead of replacing it. */
     void selectElement (BaseElement* element, bool addToSelection);
     void notifySelectionChanged();
@@ -197,6 +199,9 @@ private:
     bool isAlt = false;
     [[maybe_unused]] bool sendInProgress = false;
     [[maybe_unused]] int versionGate = 0;
+    juce::Image padImage;
+    float padImageScale = 1.0f;
+    juce::Rectangle<int> padImageSize;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PadLayout)
 };

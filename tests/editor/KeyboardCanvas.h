@@ -4,25 +4,21 @@
 #include "editor/ElementDefaults.h"
 #include "editor/KeyElement.h"
 #include "editor/KeyboardElement.h"
-#include "editor/PadLayout.h"
 #include "model/KeyboardAttributesInterface.h"
 #include "model/KeyboardInterface.h"
 #include "model/LayoutUtils.h"
-#include "widgets/SideInfoPanel.h"
+#include "support/PadLayoutRig.h"
 
 #include <vector>
 
-/** A canvas of 840 x 480 pixels (20 pixels per pad unit) on which keyboards are added as the palette adds them. */
-struct KeyboardCanvas
+/** The shared canvas rig (840 x 480, 20 pixels per pad unit), made visible for hit tests, with helpers that return
+    the component of what they add. */
+struct KeyboardCanvas : testsupport::PadLayoutRig
 {
-    KeyboardCanvas()
-    {
-        pad.setSize (840, 480);
-        pad.setVisible (true); // hit tests need a visible canvas, not a window
-    }
+    KeyboardCanvas() { pad.setVisible (true); }
 
     /** Adds the default element of the kind at the rectangle to the shown half; its component, or null. */
-    BaseElement* add (ElementType type, juce::Rectangle<int> rectangle)
+    BaseElement* addElement (ElementType type, juce::Rectangle<int> rectangle)
     {
         return addTree (ElementDefaults::createElementTree (type, rectangle));
     }
@@ -45,9 +41,6 @@ struct KeyboardCanvas
     }
 
     juce::UndoManager& undo() { return pad.getUndoManager(); }
-
-    SideInfoPanel side;
-    PadLayout pad{side};
 };
 
 /** The keys of a keyboard element, in key order. */

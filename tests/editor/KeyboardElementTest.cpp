@@ -9,6 +9,7 @@
 #include "model/StyleAttributesInterface.h"
 #include "model/StyleEdgeColorInterface.h"
 #include "model/StyleInterface.h"
+#include "support/FakeNativeDialogs.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST (KeyboardDropSize, EachKindAtTheCornersAndInTheMiddleOfAnEmptyPad)
 TEST (KeyboardDropSize, OtherElementsLimitTheSizeAndASequencerNeedsAnEmptyHalf)
 {
     KeyboardCanvas canvas;
-    ASSERT_NE (canvas.add (ElementType::ButtonNote, {24, 12, 3, 3}), nullptr);
+    ASSERT_NE (canvas.addElement (ElementType::ButtonNote, {24, 12, 3, 3}), nullptr);
 
     Rect result;
     ASSERT_TRUE (ElementFactory::getLargestRectAtPoint (ElementType::IsoKeyboard, &canvas.pad, {20, 12}, result));
@@ -101,9 +102,9 @@ TEST (KeyboardDropSize, OtherElementsLimitTheSizeAndASequencerNeedsAnEmptyHalf)
 TEST (KeyboardElement, TheFactoryBuildsTheClassOfEachKeyboardType)
 {
     KeyboardCanvas canvas;
-    auto* piano = canvas.add (ElementType::ChromaKeyboard, {0, 0, 12, 10});
-    auto* grid = canvas.add (ElementType::IsoKeyboard, {12, 0, 12, 12});
-    auto* drums = canvas.add (ElementType::DrumpadKeyboard, {24, 0, 12, 12});
+    auto* piano = canvas.addElement (ElementType::ChromaKeyboard, {0, 0, 12, 10});
+    auto* grid = canvas.addElement (ElementType::IsoKeyboard, {12, 0, 12, 12});
+    auto* drums = canvas.addElement (ElementType::DrumpadKeyboard, {24, 0, 12, 12});
     ASSERT_NE (piano, nullptr);
     ASSERT_NE (grid, nullptr);
     ASSERT_NE (drums, nullptr);
@@ -122,7 +123,7 @@ TEST (KeyboardElement, TheFactoryBuildsTheClassOfEachKeyboardType)
 TEST (KeyboardElement, AStyleEditRebuildsOnTheNextTicksUntil200MsAfterTheLastChange)
 {
     KeyboardCanvas canvas;
-    auto* grid = dynamic_cast<KeyboardElement*> (canvas.add (ElementType::IsoKeyboard, {0, 0, 12, 12}));
+    auto* grid = dynamic_cast<KeyboardElement*> (canvas.addElement (ElementType::IsoKeyboard, {0, 0, 12, 12}));
     ASSERT_NE (grid, nullptr);
     grid->stopTimer (KeyboardElement::kRebuildTickTimerId); // the test drives the ticks itself
 
@@ -159,7 +160,7 @@ TEST (KeyboardElement, AStyleEditRebuildsOnTheNextTicksUntil200MsAfterTheLastCha
 TEST (KeyboardElement, TheMessageLoopDeliversTheRebuildAndThenStops)
 {
     KeyboardCanvas canvas;
-    auto* piano = dynamic_cast<KeyboardElement*> (canvas.add (ElementType::ChromaKeyboard, {0, 0, 21, 10}));
+    auto* piano = dynamic_cast<KeyboardElement*> (canvas.addElement (ElementType::ChromaKeyboard, {0, 0, 21, 10}));
     ASSERT_NE (piano, nullptr);
 
     auto properties = rootStyleProperties (*piano);
@@ -181,7 +182,7 @@ TEST (KeyboardElement, TheMessageLoopDeliversTheRebuildAndThenStops)
 TEST (KeyboardElement, RebuildTriggers)
 {
     KeyboardCanvas canvas;
-    auto* grid = dynamic_cast<KeyboardElement*> (canvas.add (ElementType::IsoKeyboard, {0, 0, 12, 12}));
+    auto* grid = dynamic_cast<KeyboardElement*> (canvas.addElement (ElementType::IsoKeyboard, {0, 0, 12, 12}));
     ASSERT_NE (grid, nullptr);
     grid->stopTimer (KeyboardElement::kRebuildTickTimerId);
 
@@ -228,6 +229,16 @@ TEST (KeyboardElement, RebuildTriggers)
     chroma.removeChild (3, nullptr);
     chroma.addChild (replacement, 3, nullptr);
     EXPECT_TRUE (grid->isRebuildPending());
+
+    // Every style type's properties count, rectangular gradients included.
+    chroma.removeChild (4, nullptr);
+    chroma.addChild (ElementDefaults::createDefaultStyleTree (Style::Type::RectangularGradient), 4, nullptr);
+    grid->timerCallback (KeyboardElement::kRebuildWindowTimerId);
+    auto rectangular =
+        StyleAttributesInterface::getStylePropertiesTree (StyleInterface::getStyleAttributesTree (chroma.getChild (4)));
+    ASSERT_TRUE (rectangular.hasType ("RectangularGradientProperties"));
+    rectangular.setProperty ("centerColor", 0x102030, nullptr);
+    EXPECT_TRUE (grid->isRebuildPending());
 }
 
 TEST (KeyboardElement, GeometryWritesRebuildTheKeysAtOnce)
@@ -264,4 +275,38 @@ TEST (KeyboardElement, MakeLargestGoodRectangleKeepsTheSharedCorner)
     for (const auto& c : cases)
         EXPECT_EQ (KeyboardElement::makeLargestGoodRectangle (current, c.requested, c.p, c.q), c.expected)
             << c.requested.toString();
+}
+
+TEST (KeyboardElement, APaletteDropBuildsEachKeyboardKindAtItsDropSize)
+{
+    struct Case
+    {
+        ElementType type;
+        juce::Point<int> corner;
+        Rect node;
+        size_t keys;
+    };
+    const Case cases[] = {
+        {ElementType::IsoKeyboard, {20, 12}, {14, 6, 12, 12}, 9},
+        {ElementType::DrumpadKeyboard, {20, 12}, {14, 6, 12, 12}, 9},
+        {ElementType::ChromaKeyboard, {20, 12}, {14, 7, 12, 10}, 7}, // C to F with C#, D# and F#
+        {ElementType::Sequencer, {20, 12}, {0, 0, 6, 21}, 7},
+    };
+    for (const auto& c : cases)
+    {
+        testsupport::FakeNativeDialogs dialogs;
+        KeyboardCanvas canvas;
+        ASSERT_TRUE (canvas.pad.createElementAtLocation (c.corner, c.type)) << (int) c.type;
+        auto* element = canvas.pad.getElements().getLast();
+        EXPECT_EQ (canvas.pad.getSelection().getFirst(), element);
+        EXPECT_EQ (geometryOf (*element), c.node) << (int) c.type;
+        EXPECT_EQ (keysOf (*element).size(), c.keys) << (int) c.type;
+    }
+
+    // The piano's keys take the height it was dropped with.
+    KeyboardCanvas canvas;
+    ASSERT_TRUE (canvas.pad.createElementAtLocation ({20, 12}, ElementType::ChromaKeyboard));
+    EXPECT_EQ (KeyboardAttributesInterface::propKeyHeight.getValueIntFromTree (
+                   keyboardAttributesOf (*canvas.pad.getElements().getLast())),
+               10);
 }

@@ -87,7 +87,7 @@ TEST (KeyboardElementWindow, PressingAKeySelectsAndDragsTheWholeKeyboard)
     KeyboardWindow scene;
     ASSERT_TRUE (scene.peerHasContentSize());
     auto* grid = scene.addKeyboard (ElementType::IsoKeyboard, {10, 4, 12, 12}, 4, 4);
-    auto* button = scene.add (ElementType::ButtonNote, {30, 20, 3, 3});
+    auto* button = scene.addElement (ElementType::ButtonNote, {30, 20, 3, 3});
     ASSERT_NE (grid, nullptr);
     ASSERT_NE (button, nullptr);
     ASSERT_EQ (scene.pad.getSelection().getFirst(), button);

@@ -23,8 +23,8 @@ TEST (KeyboardSnapshot, PianoKeyGridAndDrumPadOnOneHalf)
     testsupport::FakeNativeDialogs dialogs;
     KeyboardCanvas canvas;
     auto* piano = canvas.addKeyboard (ElementType::ChromaKeyboard, {1, 1, 21, 10}, 3, 10);
-    auto* grid = canvas.add (ElementType::IsoKeyboard, {1, 12, 12, 12});
-    auto* drums = canvas.add (ElementType::DrumpadKeyboard, {24, 4, 16, 16});
+    auto* grid = canvas.addElement (ElementType::IsoKeyboard, {1, 12, 12, 12});
+    auto* drums = canvas.addElement (ElementType::DrumpadKeyboard, {24, 4, 16, 16});
     ASSERT_NE (piano, nullptr);
     ASSERT_NE (grid, nullptr);
     ASSERT_NE (drums, nullptr);

@@ -70,8 +70,12 @@ TEST (PadLayoutPaint, OneElementOfEveryGridKindWithItsPreview)
     ASSERT_TRUE (rig.add (ElementType::ButtonProgramChange, {16, 19, 3, 3}));
     ASSERT_TRUE (rig.add (ElementType::Fader1D, {1, 6, 2, 9}));
     ASSERT_TRUE (rig.add (ElementType::Fader2D, {4, 6, 8, 9}));
+    // A keyboard of each kind that shares a half with other elements (a sequencer takes a half of its own).
+    ASSERT_TRUE (rig.add (ElementType::ChromaKeyboard, {1, 0, 9, 6}));
+    ASSERT_TRUE (rig.add (ElementType::IsoKeyboard, {11, 0, 4, 4}));
+    ASSERT_TRUE (rig.add (ElementType::DrumpadKeyboard, {16, 0, 4, 4}));
     ASSERT_TRUE (rig.add (ElementType::APIZone, {13, 8, 6, 6}));
-    ASSERT_EQ (rig.pad.getElements().size(), 8);
+    ASSERT_EQ (rig.pad.getElements().size(), 11);
 
     const auto image = testsupport::saveSnapshot (rig.pad, "PadLayoutGridKinds");
     // The last added element is selected: its frame is white.
@@ -87,4 +91,67 @@ TEST (PadLayoutPaint, OneElementOfEveryGridKindWithItsPreview)
                 lit = !isPadColour (image.getPixelAt (b.getX() + dx, b.getY() + dy));
         EXPECT_TRUE (lit) << element->getRectangleUnits().toString();
     }
+}
+
+TEST (PadLayoutPaint, EditsAndSelectionShowOnTheNextPaintOfTheCanvas)
+{
+    testsupport::FakeNativeDialogs dialogs;
+    PadLayoutRig rig;
+    ASSERT_TRUE (rig.add (ElementType::ButtonNote, {4, 0, 3, 3}));
+    ASSERT_TRUE (rig.add (ElementType::ButtonNote, {10, 0, 3, 3}));
+    const auto snapshot = [&rig] { return rig.pad.createComponentSnapshot (rig.pad.getLocalBounds(), true, 1.0f); };
+    const juce::Point<int> firstLed (4 * 20 + 10, 23 * 20 + 10), firstFrame (5 * 20 + 10, 21 * 20 + 1);
+
+    auto before = snapshot();
+    EXPECT_LT (before.getPixelAt (firstFrame.x, firstFrame.y).getBrightness(), 0.5f);
+
+    rig.pad.getShownHalf()
+        .getChild (0)
+        .getChildWithName ("Style")
+        .getChildWithName ("StyleAttributes")
+        .getChild (0)
+        .setProperty ("edgeColor", 0x00FF00, nullptr);
+    auto after = snapshot();
+    const auto led = after.getPixelAt (firstLed.x, firstLed.y);
+    EXPECT_GT (led.getGreen(), 200) << led.toDisplayString (false);
+    EXPECT_LT (led.getRed(), 40) << led.toDisplayString (false);
+
+    rig.pad.selectElement (rig.pad.getElements()[0]);
+    after = snapshot();
+    EXPECT_GT (after.getPixelAt (firstFrame.x, firstFrame.y).getBrightness(), 0.7f);
+
+    // A move shows at the new place, at the same size.
+    ASSERT_TRUE (rig.pad.getElements()[0]->trySetRectangleUnits ({4, 5, 3, 3}));
+    after = snapshot();
+    EXPECT_GT (after.getPixelAt (firstLed.x, firstLed.y - 100).getGreen(), 200);
+    EXPECT_LT (after.getPixelAt (firstLed.x, firstLed.y).getGreen(), 100) << "nothing left at the old place";
+}
+
+TEST (PadLayoutPaint, TheAltToggleIsAnOutlinedTabThatLightensWhenHighlighted)
+{
+    PadLayoutRig rig;
+    auto& button = rig.pad.getAltButton();
+    AltButtonLookAndFeel lookAndFeel;
+    juce::Image image (juce::Image::ARGB, button.getWidth(), button.getHeight(), true);
+    const auto draw = [&] (bool highlighted, bool down)
+    {
+        image.clear (image.getBounds());
+        juce::Graphics g (image);
+        lookAndFeel.drawButtonBackground (g, button, juce::Colour (0xff323238), highlighted, down);
+    };
+
+    draw (false, false);
+    const auto fill = image.getPixelAt (8, 150);
+    EXPECT_EQ (fill.getARGB(), juce::Colour (0xff323238).withMultipliedSaturation (0.9f).getARGB());
+    EXPECT_EQ (image.getPixelAt (0, 150).getRed(), 0x55) << "the outline is the button's outline colour";
+    // The right side is shorter: above the tab's top-right corner nothing is drawn.
+    EXPECT_EQ (image.getPixelAt (18, 5).getAlpha(), 0);
+    EXPECT_EQ (image.getPixelAt (2, 5).getAlpha(), 255);
+
+    draw (true, false);
+    const auto highlighted = image.getPixelAt (8, 150);
+    draw (false, true);
+    const auto down = image.getPixelAt (8, 150);
+    EXPECT_GT (highlighted.getBrightness(), fill.getBrightness());
+    EXPECT_GT (down.getBrightness(), highlighted.getBrightness());
 }

@@ -82,7 +82,7 @@ TEST (SequencerElement, APastedSequencerIsCheckedAgainstTheWholeHalf)
 
     // The other half holds a key clear of the node's own (0, 0, 6, 21): the pasted sequencer would still cover it.
     canvas.pad.switchAltMainLayout (true);
-    ASSERT_NE (canvas.add (ElementType::Key, {20, 10, 3, 3}), nullptr);
+    ASSERT_NE (canvas.addElement (ElementType::Key, {20, 10, 3, 3}), nullptr);
     EXPECT_FALSE (canvas.pad.tryPasteElement (copied));
     EXPECT_EQ (canvas.pad.getShownHalf().getNumChildren(), 1);
     EXPECT_EQ (canvas.pad.getElements().size(), 1);
