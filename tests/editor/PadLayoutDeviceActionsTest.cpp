@@ -116,12 +116,13 @@ TEST (PadLayoutDeviceActions, APullBringsTheSameLayoutBackNamedAfterTheSlotAndWi
     const auto pushed = rig.packedLayout();
     const auto elements = rig.pad.getElements().size();
 
-    // The layout was saved to a file; a pull must not write over that file later.
+    // The layout was saved to a file and changed since; a pull must not let Save write over that file later.
     const juce::TemporaryFile temporary (".rvl");
     ASSERT_TRUE (rig.pad.getLayoutManager().saveLayout (temporary.getFile().getFullPathName().toStdString()));
     const auto fileBefore = temporary.getFile().loadFileAsString();
-    rig.pad.buttonNewClicked();
-    ASSERT_EQ (rig.pad.getElements().size(), 0);
+    ASSERT_TRUE (rig.canvas.add (ElementType::Key, {36, 20, 2, 2}));
+    ASSERT_NE (rig.packedLayout(), pushed);
+    dialogs.okCancelAnswers = {true};
 
     std::string shownName;
     rig.pad.setUpdateLayoutNameCb ([&shownName] (const std::string& name) { shownName = name; });
