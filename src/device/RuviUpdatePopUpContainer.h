@@ -13,6 +13,7 @@ class RuviUpdateGUI;
 
     The device link may be given before it is constructed (the main component builds this pop-up first): the
     pop-up only stores the pointer and uses it once the user acts. */
+/* Add it with addChildComponent: it stays hidden until openUpdateWindow. */
 class RuviUpdatePopUpContainer : public juce::Component
 {
 public:

@@ -26,6 +26,7 @@ void KeyboardElement::addKey3DElementGraphic (juce::ValueTree keyTree)
 
 void KeyboardElement::populateKey()
 {
+    changedSinceRebuild = false;
     keys.populate (*this, elementTree, [this] (juce::ValueTree keyTree) { addKey3DElementGraphic (keyTree); });
 }
 
@@ -71,6 +72,10 @@ void KeyboardElement::timerCallback (int timerID)
     }
     else if (timerID == kRebuildWindowTimerId)
     {
+        // When the message thread was held up, the window can close before any tick ran: the last change must
+        // still show.
+        if (changedSinceRebuild)
+            populateKey();
         rebuildPending = false;
     }
 }
@@ -78,6 +83,7 @@ void KeyboardElement::timerCallback (int timerID)
 void KeyboardElement::keyboardChanged()
 {
     rebuildPending = true;
+    changedSinceRebuild = true;
     startTimer (kRebuildWindowTimerId, kRebuildWindowMs);
 }
 

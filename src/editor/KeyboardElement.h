@@ -12,9 +12,9 @@
     packed record.
 
     Edits from the settings panels are coalesced: every change that alters the keys marks a rebuild as pending for
-    200 ms (timer 1), and while it is pending the keys are rebuilt on every 50 ms tick (timer 0). Geometry changes
-    rebuild at once. A plain border drag adds or removes whole keys; with Shift it changes the key size and keeps
-    the number of key columns and rows.
+    200 ms (timer 1), and while it is pending the keys are rebuilt on every 50 ms tick (timer 0); a change that no
+    tick has shown yet when the window closes is rebuilt then. Geometry changes rebuild at once. A plain border drag
+   adds or removes whole keys; with Shift it changes the key size and keeps the number of key columns and rows.
 */
 class KeyboardElement : public BaseElement, public juce::MultiTimer
 {
@@ -79,6 +79,8 @@ protected:
     KeyboardInterface keyboardView;
     juce::ValueTree keyboardAttributes;
     bool rebuildPending = false;
+    /** A change arrived that no rebuild has shown yet. */
+    bool changedSinceRebuild = false;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyboardElement)

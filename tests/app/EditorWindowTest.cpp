@@ -1,4 +1,3 @@
-#include "app/GUI_rivuApplication.h"
 #include "app/MainComponent.h"
 #include "editor/PadLayout.h"
 #include "model/GridElementInterface.h"
@@ -12,7 +11,10 @@
 
 namespace
 {
-/** The program's main window on the virtual display, driven by mouse events through its window peer. */
+/** The program's main content at its smallest size in a window of its own on the virtual display, driven by mouse
+    events through the window's peer. The window manager leaves such a window where it is, whatever other windows
+    come and go; it stays clear of the display's resting pointer (its middle), whose crossings would otherwise reach
+    the window as real mouse events when other windows open and close above it. */
 struct EditorWindow : ::testing::Test
 {
     void SetUp() override
@@ -20,15 +22,22 @@ struct EditorWindow : ::testing::Test
         if (!testsupport::hasDisplay())
             GTEST_SKIP() << "needs a display (the test command runs under Xvfb)";
 
-        window = std::make_unique<GUI_rivuApplication::MainWindow> ("RuviZent");
-        window->setTopLeftPosition (20, 20);
+        window = std::make_unique<MainComponent>();
+        main = window.get();
+        main->setSize (1000, 600);
+        main->setTopLeftPosition (810, 20);
+        main->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        main->setVisible (true);
         pump (100);
-        main = window->getMainComponent();
-        ASSERT_NE (main, nullptr);
-        ASSERT_NE (window->getPeer(), nullptr);
+        ASSERT_NE (main->getPeer(), nullptr);
     }
 
-    void TearDown() override { window.reset(); }
+    void TearDown() override
+    {
+        if (window != nullptr)
+            window->removeFromDesktop();
+        window.reset();
+    }
 
     static void pump (int ms = 10) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 
@@ -45,12 +54,13 @@ struct EditorWindow : ::testing::Test
                                 juce::Time::currentTimeMillis());
     }
 
+    // A gesture's events follow each other without the message loop in between, as a quick hand would give
+    // them: other programs' windows opening on the same display cannot cut into it.
     void click (juce::Component& component)
     {
         const auto centre = component.getLocalBounds().getCentre();
         mouseAt (component, centre);
         mouseAt (component, centre, juce::ModifierKeys::leftButtonModifier);
-        pump();
         mouseAt (component, centre);
         pump();
     }
@@ -61,14 +71,9 @@ struct EditorWindow : ::testing::Test
         const auto start = from.getLocalBounds().getCentre();
         mouseAt (from, start);
         mouseAt (from, start, juce::ModifierKeys::leftButtonModifier);
-        pump();
         const auto startInTarget = to.getLocalPoint (&from, start);
         for (int step = 1; step <= 8; ++step)
-        {
-            const auto p = startInTarget + (target - startInTarget) * step / 8;
-            mouseAt (to, p, juce::ModifierKeys::leftButtonModifier);
-            pump();
-        }
+            mouseAt (to, startInTarget + (target - startInTarget) * step / 8, juce::ModifierKeys::leftButtonModifier);
         mouseAt (to, target);
         pump (20);
         // The framework clears the finished drag a moment later; the next one can only start after that.
@@ -81,7 +86,7 @@ struct EditorWindow : ::testing::Test
     testsupport::FakeMidiPorts ports;
     MidiPorts::ScopedOverride portsOverride{ports};
     testsupport::FakeNativeDialogs dialogs;
-    std::unique_ptr<GUI_rivuApplication::MainWindow> window;
+    std::unique_ptr<MainComponent> window;
     MainComponent* main = nullptr;
 };
 

@@ -157,6 +157,21 @@ TEST (KeyboardElement, AStyleEditRebuildsOnTheNextTicksUntil200MsAfterTheLastCha
     EXPECT_EQ (keyEdgeColour (*grid, 0), 0x0000FF);
 }
 
+TEST (KeyboardElement, AnEditIsShownEvenWhenTheWindowClosesBeforeAnyTick)
+{
+    KeyboardCanvas canvas;
+    auto* grid = dynamic_cast<KeyboardElement*> (canvas.addElement (ElementType::IsoKeyboard, {0, 0, 12, 12}));
+    ASSERT_NE (grid, nullptr);
+    grid->stopTimer (KeyboardElement::kRebuildTickTimerId);
+
+    // The message thread was busy for longer than the window: its timer comes first.
+    auto properties = rootStyleProperties (*grid);
+    StyleEdgeColorInterface::propEdgeColor.setValueIntToTree (properties, 0x123456, &canvas.undo(), false);
+    grid->timerCallback (KeyboardElement::kRebuildWindowTimerId);
+    EXPECT_FALSE (grid->isRebuildPending());
+    EXPECT_EQ (keyEdgeColour (*grid, 0), 0x123456);
+}
+
 TEST (KeyboardElement, TheMessageLoopDeliversTheRebuildAndThenStops)
 {
     KeyboardCanvas canvas;
@@ -167,11 +182,14 @@ TEST (KeyboardElement, TheMessageLoopDeliversTheRebuildAndThenStops)
     StyleEdgeColorInterface::propEdgeColor.setValueIntToTree (properties, 0xABCDEF, &canvas.undo(), false);
     ASSERT_TRUE (piano->isRebuildPending());
 
-    testsupport::pumpMessageLoop (120);
+    // Pumped until it shows (or 2 s pass): a loaded machine may deliver the ticks late, never not at all.
+    for (int i = 0; i < 100 && keyEdgeColour (*piano, 0) != 0xABCDEF; ++i)
+        testsupport::pumpMessageLoop (20);
     EXPECT_EQ (keyEdgeColour (*piano, 0), 0xABCDEF);
 
-    testsupport::pumpMessageLoop (300);
-    EXPECT_FALSE (piano->isRebuildPending());
+    for (int i = 0; i < 100 && piano->isRebuildPending(); ++i)
+        testsupport::pumpMessageLoop (20);
+    ASSERT_FALSE (piano->isRebuildPending());
     auto quietly = properties;
     quietly.setPropertyExcludingListener (
         piano, StyleEdgeColorInterface::propEdgeColor.getProperty(), 0x00FF00, nullptr);

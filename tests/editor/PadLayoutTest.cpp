@@ -592,3 +592,15 @@ TEST_F (PadLayoutMends, SessionGridMovesTakeOnlyTheLegalRectanglesAndSetThePosit
     EXPECT_EQ (attributes["position"], juce::var (1));
     EXPECT_EQ (rig.shownRectangles()[0], R (1, 0, 21, 24));
 }
+
+TEST_F (PadLayoutUndo, TheLayoutNameReachesItsCallbackAtOnceAndOnEveryChange)
+{
+    std::vector<std::string> names;
+    pad.setUpdateLayoutNameCb ([&names] (const std::string& name) { names.push_back (name); });
+    EXPECT_EQ (names, std::vector<std::string> ({"New Layout"}));
+
+    pad.getLayoutManager().getRootTree().setProperty ("name", "Song", &pad.getUndoManager());
+    EXPECT_EQ (names.back(), "Song");
+    pad.switchAltMainLayout (true);
+    EXPECT_EQ (names.size(), 3u) << "a rebuild tells the name again";
+}

@@ -9,6 +9,12 @@ namespace
 constexpr std::uint8_t kProgramId = 0x40;
 constexpr std::uint8_t kAll = 0x7f;
 
+bool isStatusRequest (const std::vector<std::uint8_t>& m)
+{
+    // F0, the device's address, 7F 03 7F, the reply address, F7.
+    return m.size() == 21 && m[9] == 0x7f && m[10] == 0x03 && m[11] == 0x7f;
+}
+
 bool digitsToSlot (const std::string& name, std::size_t& slot)
 {
     if (name.size() != 6 || name[4] < '0' || name[4] > '9' || name[5] < '0' || name[5] > '9')
@@ -275,7 +281,8 @@ void SimulatedRuviTouch::powerCycle()
 bool SimulatedRuviTouch::hasDue (std::uint32_t nowMs) const
 {
     return (!outbox.empty() && (std::int32_t) (nowMs - outbox.front().first) >= 0) ||
-           (resumeLater.has_value() && (std::int32_t) (nowMs - resumeLater->first) >= 0);
+           (resumeLater.has_value() && (std::int32_t) (nowMs - resumeLater->first) >= 0) ||
+           (restart.has_value() && (std::int32_t) (nowMs - restart->dueMs) >= 0);
 }
 
 void SimulatedRuviTouch::onChannelMessage (const Message& m)
@@ -338,11 +345,33 @@ void SimulatedRuviTouch::onCommand (const Message& m, std::uint32_t nowMs)
         slots = flash;
         ++flashReloads;
     }
+    else if (command == Message{0x7f, 0x02, 0x02})
+    {
+        ++rebootRequests;
+        restart = Restart{nowMs + bootloader.restartMs, true};
+    }
+    else if (command == Message{0x01, 0x01, 0x7f, 0x00})
+    {
+        // The factory layouts replace the slots and their flash copies.
+        ++factoryResets;
+        for (auto& s : slots)
+            s.fill (kFactoryLayoutByte);
+        flash = slots;
+    }
 }
 
 void SimulatedRuviTouch::receive (const Message& message, std::uint32_t nowMs)
 {
     fromProgram.push_back (message);
+    if (restart.has_value())
+        return; // on its way down
+    if (identity.bootloader && !message.empty() && message.front() == 0xf0 && !isStatusRequest (message))
+    {
+        firmwareReceived.push_back (message);
+        if ((int) firmwareReceived.size() >= bootloader.messagesToFinish)
+            restart = Restart{nowMs + bootloader.restartMs, false};
+        return;
+    }
     if (!message.empty() && message.front() >= 0x80 && message.front() < 0xf0)
     {
         onChannelMessage (message);

@@ -33,6 +33,9 @@ public:
     static constexpr std::size_t kLayoutSize = 12320;
     static constexpr std::size_t kCompressedLayoutMax = 12325;
     static constexpr std::size_t kPacketData = 112;
+    /** What every byte of a slot holds after the factory layouts were restored (the layouts themselves are the
+        device's business). */
+    static constexpr std::uint8_t kFactoryLayoutByte = 0x5a;
 
     struct Misbehaviour
     {
@@ -70,6 +73,27 @@ public:
 
     Identity identity;
 
+    /** The firmware update: the reboot command restarts the device into its bootloader (identity.bootloader),
+        which answers status requests with 01 and takes every other System Exclusive message as firmware; after
+        the last one it restarts into its application. A restart takes the device off the port list for a
+        while (VirtualRuviTouch does that). */
+    struct Bootloader
+    {
+        int messagesToFinish = 1;      // firmware messages after which the bootloader starts the application
+        std::uint32_t restartMs = 300; // how long a restart keeps the device away (device clock)
+    };
+
+    Bootloader bootloader;
+
+    /** A restart under way: due at this time, into the bootloader or the application. */
+    struct Restart
+    {
+        std::uint32_t dueMs = 0;
+        bool intoBootloader = false;
+    };
+
+    std::optional<Restart> restart;
+
     SimulatedRuviTouch();
 
     /** A MIDI message from the program. */
@@ -104,6 +128,9 @@ public:
     int packetsTaken = 0;
     std::string lastRefusal; // why the last file was refused or dropped, empty when none
     std::vector<Message> fromProgram;
+    int rebootRequests = 0;
+    int factoryResets = 0;
+    std::vector<Message> firmwareReceived; // what the bootloader took, in order
 
     // The device's own codec, exposed so tests can build messages with it.
     static Message pack7 (const std::uint8_t* data, std::size_t n, std::uint8_t& checksum);

@@ -26,19 +26,52 @@ void VirtualRuviTouch::plug (const juce::String& inputIdentifier,
     // what isPlugged says is what the port list shows, even while the device pulls its own plug.
     const std::lock_guard<std::mutex> guard (lock);
     unplugLocked();
+    device.restart.reset();
+    pluggedInputId = inputIdentifier;
+    pluggedOutputId = outputIdentifier;
+    portName = name;
+    inputRefuses = inputRefusesToOpen;
+    plugLocked (inputIdentifier, outputIdentifier);
+}
+
+void VirtualRuviTouch::plugLocked (const juce::String& inputIdentifier, const juce::String& outputIdentifier)
+{
     device.powerCycle();
     inputId = inputIdentifier;
     outputId = outputIdentifier;
     plugged = true;
     inputListed = true;
-    ports.addInput (name, inputIdentifier, inputRefusesToOpen);
-    ports.addOutput (name, outputIdentifier, [this] (const juce::MidiMessage& m) { fromProgram (m); });
+    ports.addInput (portName, inputIdentifier, inputRefuses);
+    ports.addOutput (portName, outputIdentifier, [this] (const juce::MidiMessage& m) { fromProgram (m); });
 }
 
 void VirtualRuviTouch::unplug()
 {
     const std::lock_guard<std::mutex> guard (lock);
     unplugLocked();
+    device.restart.reset();
+}
+
+void VirtualRuviTouch::followRestart (std::uint32_t now)
+{
+    if (!device.restart.has_value())
+        return;
+    if (plugged)
+    {
+        device.takeDue (now + 0x7fffffffu); // gone with the restart
+        unplugLocked();
+        return;
+    }
+    if ((std::int32_t) (now - device.restart->dueMs) < 0)
+        return;
+
+    const bool boot = device.restart->intoBootloader;
+    device.restart.reset();
+    device.identity.bootloader = boot;
+    if (boot)
+        plugLocked (pluggedInputId + "-boot", pluggedOutputId + "-boot");
+    else
+        plugLocked (pluggedInputId, pluggedOutputId);
 }
 
 void VirtualRuviTouch::unplugLocked()
@@ -71,7 +104,8 @@ bool VirtualRuviTouch::isPlugged() const
 bool VirtualRuviTouch::isQuiet (std::uint32_t nowMs) const
 {
     const std::lock_guard<std::mutex> guard (lock);
-    return inbox.empty() && !device.hasDue (nowMs);
+    // A restart that has yet to take the device off the port list is due at once.
+    return inbox.empty() && !device.hasDue (nowMs) && !(device.restart.has_value() && plugged);
 }
 
 bool VirtualRuviTouch::sendToProgram (const SimulatedRuviTouch::Message& message)
@@ -124,6 +158,7 @@ void VirtualRuviTouch::run()
                 }
             }
             device.tick (now);
+            followRestart (now);
             if (pullThePlug)
             {
                 device.takeDue (now + 0x7fffffffu); // gone with the power

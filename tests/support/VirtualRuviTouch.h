@@ -26,12 +26,17 @@ public:
     VirtualRuviTouch (FakeMidiPorts& ports, Clock clock, int latencyMs = 1);
     ~VirtualRuviTouch() override;
 
-    /** Lists the device's ports; re-plugging with other identifiers gives the device new ones. */
+    /** Lists the device's ports; re-plugging with other identifiers gives the device new ones. Plugging in
+        (again) ends a restart under way.
+
+        A restart (the reboot command, or the bootloader after the last firmware message) takes the device off
+        the port list; when it is due on the device's clock the device comes back, in its bootloader under the
+        identifiers with "-boot" appended, in its application under the identifiers plugged in. */
     void plug (const juce::String& inputIdentifier = "ruvi-in-1",
                const juce::String& outputIdentifier = "ruvi-out-1",
                const juce::String& name = "Ruvi Touch MIDI 1",
                bool inputRefusesToOpen = false);
-    /** Removes the device's ports; what it still had to say is lost. */
+    /** Removes the device's ports; what it still had to say is lost, and a restart under way never ends. */
     void unplug();
     /** Unplugs only the input port (the output stays listed). */
     void unplugInput();
@@ -60,6 +65,10 @@ private:
     void fromProgram (const juce::MidiMessage& message);
     /** Removes the ports; the caller holds the lock. */
     void unplugLocked();
+    /** Lists the ports under these identifiers; the caller holds the lock. */
+    void plugLocked (const juce::String& inputIdentifier, const juce::String& outputIdentifier);
+    /** Leaves or comes back during a restart; the caller holds the lock. */
+    void followRestart (std::uint32_t now);
 
     FakeMidiPorts& ports;
     Clock clock;
@@ -68,6 +77,8 @@ private:
     SimulatedRuviTouch device;
     std::deque<std::pair<double, SimulatedRuviTouch::Message>> inbox; // arrival time (real ms), message
     juce::String inputId, outputId;
+    juce::String pluggedInputId, pluggedOutputId, portName;
+    bool inputRefuses = false;
     bool plugged = false;
     bool inputListed = false;
     int unplugAfter = -1;
