@@ -885,7 +885,12 @@ void PadLayout::buttonPushClicked()
 bool PadLayout::sendLayout (bool alt, bool save)
 {
     if (sendInProgress)
+    {
+        // A push pressed during a live re-send follows it, so the layout is still stored.
+        if (save && !sendSaves)
+            pushWaiting = true;
         return false;
+    }
     if (alertNeedUpdate())
         return false;
 
@@ -927,6 +932,7 @@ void PadLayout::sendLayoutFile (const std::uint8_t* data, std::size_t length, st
     const auto size = uzip::details::compress_inplace_all (data, length, sendBuffer.get());
 
     sendInProgress = true;
+    sendSaves = save;
     juce::Component::SafePointer<PadLayout> self (this);
     const auto started = midiSysexInterface->getFileTransferMgr()->SendFile (halvane::FileTransferManager::kDeviceId,
                                                                              name,
@@ -947,7 +953,10 @@ void PadLayout::sendLayoutDone (bool ok, bool save)
     sendBuffer.reset();
     sendInProgress = false;
     if (closing)
+    {
+        pushWaiting = false;
         return;
+    }
 
     if (ok && save)
         sendToDevice (RuviProtocol::kSaveToFlash.data(), RuviProtocol::kSaveToFlash.size());
@@ -957,6 +966,12 @@ void PadLayout::sendLayoutDone (bool ok, bool save)
                                                  " of the Ruvi Touch still holds its previous layout. Check "
                                                  "that the Ruvi Touch is connected and push again.");
     // A live re-send that fails stays quiet: the next edit sends again.
+
+    if (pushWaiting)
+    {
+        pushWaiting = false;
+        sendLayout (isAlt, true);
+    }
 }
 
 void PadLayout::sendLiveHalfSelection()

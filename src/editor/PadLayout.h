@@ -173,7 +173,8 @@ public:
     /** Switches live mode; false when refused (the toggle keeps its state). */
     bool buttonLiveMode (bool on);
     /** Sends the layout with the given half selected; with save the device stores it after a complete transfer.
-        False when nothing was started (a send runs, the gate is closed or there is no device link). */
+        False when nothing was started (a send runs, the gate is closed or there is no device link); a push asked
+        for while a live re-send runs is started as soon as that one ends. */
     bool sendLayout (bool alt, bool save);
     /** A short MIDI message (1 to 3 bytes) or a System Exclusive message to the device; nothing without a link. */
     void sendRawMidiMsg (const void* data, int length);
@@ -283,7 +284,9 @@ private:
     std::unique_ptr<std::uint8_t[]> sendBuffer;
     bool isAlt = false;
     bool sendInProgress = false;
-    bool closing = false; // the canvas is going: a send that ends now reports nothing
+    bool sendSaves = false;   // the send under way is a push
+    bool pushWaiting = false; // a push pressed while a live re-send ran
+    bool closing = false;     // the canvas is going: a send that ends now reports nothing
     int versionGate = gateOpen;
     juce::Image padImage;
     float padImageScale = 1.0f;

@@ -237,6 +237,27 @@ TEST (PadLayoutDeviceActions, LiveModeMirrorsEditsEvery150MsUntil500MsAfterTheLa
     EXPECT_EQ (dialogs.getCalls().size(), 0u);
 }
 
+TEST (PadLayoutDeviceActions, APushDuringALiveResendFollowsItAndStoresTheLayout)
+{
+    FakeNativeDialogs dialogs;
+    PadLayoutLinkRig rig;
+    rig.pad.layoutIdChanged (4);
+    ASSERT_TRUE (rig.pad.buttonLiveMode (true));
+    ASSERT_TRUE (rig.canvas.add (ElementType::ChromaKeyboard, {0, 0, 24, 6}));
+    ASSERT_TRUE (rig.advanceUntil ([&rig] { return rig.pad.isSendInProgress(); }, 1000));
+
+    rig.pad.buttonPushClicked();
+    rig.pad.buttonPushClicked(); // pressed twice: still one push
+    ASSERT_TRUE (rig.advanceUntil (
+        [&rig] { return deviceCounter (rig, &SimulatedRuviTouch::flashSaves) == 1 && !rig.pad.isSendInProgress(); },
+        1000));
+    EXPECT_EQ (rig.deviceSlot (4, true), rig.packedLayout());
+    ASSERT_TRUE (rig.pad.buttonLiveMode (false));
+    rig.advance (1000);
+    EXPECT_EQ (deviceCounter (rig, &SimulatedRuviTouch::flashSaves), 1);
+    EXPECT_EQ (dialogs.getCalls().size(), 0u);
+}
+
 TEST (PadLayoutDeviceActions, HalfSwitchesOutsideLiveModeSendNothing)
 {
     PadLayoutLinkRig rig;
