@@ -16,12 +16,19 @@ void check (bool condition)
         std::abort();
 }
 
+/** The file the inputs are written to, one per process, removed when the process ends. */
+struct ScratchFile
+{
+    ~ScratchFile() { file.deleteFile(); }
+
+    juce::File file = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                          .getChildFile ("ruviupdater-fuzz-" + juce::String (juce::Random().nextInt64()) + ".syx");
+};
+
 const juce::File& scratchFile()
 {
-    static const juce::File file =
-        juce::File::getSpecialLocation (juce::File::tempDirectory)
-            .getChildFile ("ruviupdater-fuzz-" + juce::String (juce::Random().nextInt64()) + ".syx");
-    return file;
+    static const ScratchFile scratch;
+    return scratch.file;
 }
 } // namespace
 
@@ -31,10 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     const bool accepted = RuviUpdater::checkSyx (block);
 
     const auto& file = scratchFile();
-    file.deleteFile();
-    file.create();
-    if (size > 0)
-        check (file.replaceWithData (data, size));
+    {
+        juce::FileOutputStream out (file);
+        check (out.openedOk());
+        check (out.setPosition (0) && out.truncate().wasOk());
+        check (out.write (data, size));
+    }
 
     RuviUpdater updater (file);
     check (updater.isValid() == accepted);

@@ -5,9 +5,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
-if [ ! -f build/build.ninja ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUVIZENT_BENCH=ON >/dev/null
 cmake --build build --target bench_startupbench >/dev/null
 
 out=$(mktemp)

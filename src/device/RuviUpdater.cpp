@@ -9,13 +9,17 @@ constexpr std::uint8_t kSysExEnd = 0xf7;
 RuviUpdater::RuviUpdater (const juce::File& fileToLoad)
     : file (fileToLoad)
 {
-    if (!file.existsAsFile())
+    if (!file.existsAsFile() || file.getSize() > kMaxFileBytes)
         return;
-    const auto length = file.getSize();
-    if (length > kMaxFileBytes)
+    // Never more than 1 MiB in memory, even if the file grows while it is read.
+    juce::FileInputStream in (file);
+    if (!in.openedOk())
         return;
-    if (!file.loadFileAsData (bytes) || (juce::int64) bytes.getSize() != length)
+    juce::MemoryBlock loaded;
+    const auto read = in.readIntoMemoryBlock (loaded, kMaxFileBytes + 1);
+    if ((juce::int64) read > kMaxFileBytes || !in.isExhausted())
         return;
+    bytes = std::move (loaded);
     if (!checkSyx (bytes))
         return;
 

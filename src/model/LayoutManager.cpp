@@ -1,13 +1,14 @@
 #include "model/LayoutManager.h"
 
 #include "model/Layout.h"
+#include "model/LayoutFileReader.h"
 #include "model/LayoutTagInterface.h"
 #include "model/LayoutUtils.h"
+#include "platform/FolderSync.h"
 #include "platform/NativeDialogs.h"
 #include "resources/HelperText.h"
 
 #include <cstring>
-#include <set>
 
 namespace
 {
@@ -18,263 +19,20 @@ juce::File fileFromPath (const std::string& filePath)
     return juce::File::getCurrentWorkingDirectory().getChildFile (path);
 }
 
-/** Layout trees are ten levels deep; anything far deeper is not a layout. */
-constexpr int maxElementNesting = 64;
-
-using TextPointer = juce::String::CharPointerType;
-
-bool startsWith (TextPointer p, const char* text)
-{
-    return p.compareUpTo (juce::CharPointer_ASCII (text), static_cast<int> (std::strlen (text))) == 0;
-}
-
-/** Moves p past the next occurrence of the text; false (p at the end) when there is none. */
-bool skipPast (TextPointer& p, const char* text)
-{
-    const auto index = p.indexOf (juce::CharPointer_ASCII (text));
-
-    if (index < 0)
-        return false;
-
-    p += index + static_cast<int> (std::strlen (text));
-    return true;
-}
-
-bool isNameCharacter (juce::juce_wchar c)
-{
-    return juce::CharacterFunctions::isLetterOrDigit (c) || c == '_' || c == '-' || c == ':' || c == '.';
-}
-
-bool skipName (TextPointer& p)
-{
-    if (!isNameCharacter (*p))
-        return false;
-
-    while (isNameCharacter (*p))
-        ++p;
-
-    return true;
-}
-
-void skipWhitespace (TextPointer& p)
-{
-    while (juce::CharacterFunctions::isWhitespace (*p))
-        ++p;
-}
-
-/** An entity reference in one of the forms the parser reads in one step: "&name;", "&#123;" or "&#x1F;". */
-bool skipEntity (TextPointer& p)
-{
-    ++p;
-    int length = 0;
-
-    if (*p == '#')
-    {
-        ++p;
-        const auto hex = *p == 'x' || *p == 'X';
-
-        if (hex)
-            ++p;
-
-        for (; hex ? juce::CharacterFunctions::getHexDigitValue (*p) >= 0 : juce::CharacterFunctions::isDigit (*p); ++p)
-            ++length;
-
-        if (length > 8)
-            return false;
-    }
-    else
-    {
-        for (; juce::CharacterFunctions::isLetter (*p); ++p)
-            ++length;
-    }
-
-    if (length == 0 || *p != ';')
-        return false;
-
-    ++p;
-    return true;
-}
-
-/** Character data up to the given end (the next '<', or the quote that ends an attribute value), its entities
-    well-formed. */
-bool skipCharacterData (TextPointer& p, juce::juce_wchar end)
-{
-    while (!p.isEmpty() && *p != end)
-    {
-        if (*p == '&')
-        {
-            if (!skipEntity (p))
-                return false;
-        }
-        else
-        {
-            ++p;
-        }
-    }
-
-    return true;
-}
-
-/** A start tag after its '<': name, quoted attributes, then '>' or "/>". */
-bool skipStartTag (TextPointer& p, bool& isEmptyElement)
-{
-    if (!skipName (p))
-        return false;
-
-    // An attribute given twice is not well-formed; the tree would read the first value and a save keep the last.
-    std::set<juce::String> names;
-
-    for (;;)
-    {
-        const auto hadWhitespace = juce::CharacterFunctions::isWhitespace (*p);
-        skipWhitespace (p);
-
-        if (startsWith (p, "/>") || *p == '>')
-        {
-            isEmptyElement = *p == '/';
-            p += isEmptyElement ? 2 : 1;
-            return true;
-        }
-
-        const auto nameStart = p;
-
-        if (!hadWhitespace || !skipName (p))
-            return false;
-
-        // A "base64:" name holds binary data under the name after the prefix.
-        if (!names.insert (juce::String (nameStart, p).replace ("base64:", {})).second)
-            return false;
-
-        skipWhitespace (p);
-
-        if (p.getAndAdvance() != '=')
-            return false;
-
-        skipWhitespace (p);
-        const auto quote = p.getAndAdvance();
-
-        if ((quote != '"' && quote != '\'') || !skipCharacterData (p, quote) || p.getAndAdvance() != quote)
-            return false;
-    }
-}
-
 /**
-    True when the document is plain markup of the kind this program writes: an optional declaration, comments and
-    processing instructions before one root element; inside it only elements with distinct quoted attributes, character
-   data with well-formed entity references, comments and CDATA; elements at most maxElementNesting deep.
-
-    JUCE's XML parser is handed nothing else. It carries on after an error from wherever the error left it, so
-    malformed input steers it into loops (a processing instruction followed by text inside an element makes it loop
-    forever) and into recursion as deep as the file is long (which overflows the stack); a document type
-    declaration lets entities expand into elements that no check before the parser sees. Plain markup never reaches
-    the parser's error paths, so the nesting counted here is the nesting it recurses into.
+    Writes the bytes to a new file and forces them to the disk. The stream has no buffer of its own, so every write
+    reports its own count (a buffered stream drops the count of the write its flush makes, and a disk that fills up
+    half-way through would go unnoticed); the file is then read back and compared with what was meant to be in it.
 */
-bool isPlainMarkup (const juce::String& text)
+bool writeWholeFile (const juce::File& file, const juce::MemoryOutputStream& document)
 {
-    auto p = text.getCharPointer();
-    int depth = 0;
-
-    for (;;)
     {
-        if (depth == 0)
-            skipWhitespace (p);
-        else if (!skipCharacterData (p, '<'))
-            return false;
-
-        if (p.isEmpty() || *p != '<')
-            return false;
-
-        if (startsWith (p, "<!--"))
-        {
-            p += 4;
-
-            if (!skipPast (p, "-->"))
-                return false;
-        }
-        else if (startsWith (p, "<?"))
-        {
-            if (depth > 0 || !skipPast (p, "?>"))
-                return false;
-        }
-        else if (startsWith (p, "<![CDATA["))
-        {
-            if (depth == 0 || !skipPast (p, "]]>"))
-                return false;
-        }
-        else if (startsWith (p, "</"))
-        {
-            p += 2;
-
-            if (depth == 0 || !skipName (p))
-                return false;
-
-            skipWhitespace (p);
-
-            if (p.getAndAdvance() != '>')
-                return false;
-
-            // The parser reads nothing after the root element.
-            if (--depth == 0)
-                return true;
-        }
-        else
-        {
-            ++p;
-            bool isEmptyElement = false;
-
-            if (!skipStartTag (p, isEmptyElement))
-                return false;
-
-            if (isEmptyElement)
-            {
-                if (depth == 0)
-                    return true;
-            }
-            else if (++depth > maxElementNesting)
-            {
-                return false;
-            }
-        }
-    }
-}
-
-/**
-    Reads a layout file into an XML element, nullptr when it cannot be read or is not well-formed.
-
-    The document is parsed from its text rather than from the file so that the parser has nothing to resolve
-    external DTDs and entities against: a layout file cannot pull other files' contents into the layout.
-*/
-std::unique_ptr<juce::XmlElement> readXmlFile (const juce::File& file)
-{
-    if (!file.existsAsFile())
-        return nullptr;
-
-    const auto text = file.loadFileAsString();
-
-    if (!isPlainMarkup (text))
-        return nullptr;
-
-    return juce::XmlDocument::parse (text);
-}
-
-/**
-    Writes the document to a new file beside the target, checking the write and the flush, then moves it over the
-    target. Any failure leaves the target as it was and removes the new file.
-*/
-bool writeXmlReplacing (const juce::XmlElement& xml, const juce::File& target)
-{
-    juce::MemoryOutputStream text;
-    xml.writeTo (text, juce::XmlElement::TextFormat());
-
-    juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
-
-    {
-        juce::FileOutputStream out (temporary.getFile());
+        juce::FileOutputStream out (file, 0);
 
         if (!out.openedOk())
             return false;
 
-        if (!out.write (text.getData(), text.getDataSize()))
+        if (!out.write (document.getData(), document.getDataSize()))
             return false;
 
         out.flush();
@@ -283,8 +41,32 @@ bool writeXmlReplacing (const juce::XmlElement& xml, const juce::File& target)
             return false;
     }
 
+    juce::MemoryBlock written;
+
+    return file.loadFileAsData (written) && written.getSize() == document.getDataSize() &&
+           std::memcmp (written.getData(), document.getData(), document.getDataSize()) == 0;
+}
+
+/**
+    Writes the document to a new file beside the target, checks that all of it got there, then moves it over the
+    target and syncs the folder, so the rename survives a power cut. Any failure before the move leaves the target as
+    it was and removes the new file.
+*/
+bool writeXmlReplacing (const juce::XmlElement& xml, const juce::File& target)
+{
+    juce::MemoryOutputStream document;
+    xml.writeTo (document, juce::XmlElement::TextFormat());
+
+    juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
+
+    if (!writeWholeFile (temporary.getFile(), document))
+        return false;
+
     // A rename: the target is replaced in one step, or not at all.
-    return temporary.getFile().replaceFileIn (target);
+    if (!temporary.getFile().replaceFileIn (target))
+        return false;
+
+    return FolderSync::syncFolder (target.getParentDirectory());
 }
 } // namespace
 
@@ -313,12 +95,12 @@ bool LayoutManager::loadLayoutTree (juce::ValueTree newRoot)
 
 bool LayoutManager::loadLayout (const std::string& filePath)
 {
-    const auto xml = readXmlFile (fileFromPath (filePath));
+    const auto root = LayoutFileReader::readFile (fileFromPath (filePath));
 
-    if (xml == nullptr)
+    if (!root.isValid())
         return false;
 
-    if (!loadLayoutTree (juce::ValueTree::fromXml (*xml)))
+    if (!loadLayoutTree (root))
         return false;
 
     layoutPath = filePath;

@@ -37,16 +37,19 @@ public:
     bool loadLayoutTree (juce::ValueTree newRoot);
 
     /** Reads, validates and adopts a layout file and remembers its path. False when the file cannot be read or is
-        not XML (silently) or does not conform (with the box of loadLayoutTree); then nothing changes. */
+        refused by LayoutFileReader (silently) or does not conform (with the box of loadLayoutTree); then nothing
+        changes. */
     bool loadLayout (const std::string& filePath);
 
     /**
         Names the layout after the file and writes it there. The path must end in ".rvl" exactly (letter case
         included) and have a non-empty name before it.
 
-        The file is written beside the target first and then moved over it, so a failed save leaves any file
-        already at the target as it was. Only a complete write sets the root's "name" (through undoManager), clears
-        layoutNeedSave and remembers the path; any failure returns false and changes nothing.
+        The file is written beside the target first, checked to hold every byte of the document, and then moved over
+        it, so a failed save (a full disk included) leaves any file already at the target as it was. Only a complete
+        write sets the root's "name" (through undoManager), clears layoutNeedSave and remembers the path; any failure
+        returns false and changes nothing. (If the system reports that the folder could not be synced after the
+        move, the file is in place but the save returns false and changes nothing else, so it is made again.)
     */
     bool saveLayout (const std::string& filePath);
 

@@ -16,6 +16,25 @@ struct Scale
 
     using PitchClassSet = std::array<std::uint8_t, 12>;
 
+    /** The scales the editor offers by name, in the order its lists show them; entry 0 is the chromatic scale. */
+    static constexpr std::array<Name, 15> kFactoryNames{
+        Name{4095}, // chromatic
+        Name{2741}, // major
+        Name{2733}, // melodic minor
+        Name{2477}, // harmonic minor
+        Name{2483}, // arabic
+        Name{1709}, // dorian
+        Name{1453}, // aeolian
+        Name{1451}, // phrygian
+        Name{1485}, // gypsy
+        Name{1717}, // mixolydian
+        Name{1741}, // romanian
+        Name{2509}, // gypsy minor
+        Name{419},  // japanese
+        Name{1467}, // spanish
+        Name{1257}, // blues
+    };
+
     /** The intervals of a scale in semitones above the root, in rising order: entry 0 is always 0 (the root
         belongs to every scale), then each p of 1..11 whose bit is set; the remaining entries are 0. Bits 12-15 are
         ignored. */

@@ -6,7 +6,8 @@
 class SeperatorSection : public juce::Component
 {
 public:
-    enum SeperatorStyle
+    /** The fixed underlying type makes every int a value of the type, so setTyle can ignore an unknown one. */
+    enum SeperatorStyle : int
     {
         Gradient = 0, // violet to pink, padding 65
         Plain = 1     // dark grey, padding 10 (inside the settings panels)

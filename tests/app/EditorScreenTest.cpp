@@ -108,6 +108,13 @@ TEST_F (EditorScreen, PlacesEveryBarPanelAndTheCanvas)
         EXPECT_TRUE (editor.getTopCreationBar().getBounds().isEmpty()) << size;
     }
 
+    main.setSize (2400, 800);
+    const auto wide = testsupport::saveSnapshot (main, "EditorScreenWide");
+    // The pad's lowest row of dots is inside the picture: its bottom border shows above the tool bar's panel end.
+    const auto canvas = main.getPadLayout()->getScreenBounds().translated (-main.getScreenX(), -main.getScreenY());
+    EXPECT_NE (wide.getPixelAt (canvas.getCentreX(), canvas.getBottom() - 1),
+               wide.getPixelAt (canvas.getCentreX(), canvas.getBottom() + 2));
+
     main.setSize (1200, 800);
     testsupport::saveSnapshot (main, "EditorScreen");
 }

@@ -162,7 +162,10 @@ TEST (MainComponentLifetime, TheEditorGoesBeforeTheDeviceLinkAndTheDeviceLeavesL
 
     // The real poll finds the device, which answers; the top bar shows it.
     const auto deadline = juce::Time::getMillisecondCounter() + 10000;
-    while (!bar.getIndicator().getDrawableOn()->isVisible() && juce::Time::getMillisecondCounter() < deadline)
+    // The status answer lights the indicator; the identity reply that follows names the version.
+    while ((!bar.getIndicator().getDrawableOn()->isVisible() ||
+            bar.getVersionButton().getButtonText() != "RuviTouch: V.1.2.3") &&
+           juce::Time::getMillisecondCounter() < deadline)
         juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     ASSERT_TRUE (bar.getIndicator().getDrawableOn()->isVisible());
     ASSERT_EQ (bar.getVersionButton().getButtonText(), "RuviTouch: V.1.2.3");
@@ -199,4 +202,32 @@ TEST (MainComponentLifetime, TheEditorGoesBeforeTheDeviceLinkAndTheDeviceLeavesL
         device.withDevice ([&reload] (testsupport::SimulatedRuviTouch& d)
                            { return (int) std::count (d.fromProgram.begin(), d.fromProgram.end(), reload); });
     EXPECT_EQ (reloads, 1);
+}
+
+TEST (MainComponentLifetime, TheTopBarFollowsTheDeviceComingAndGoing)
+{
+    testsupport::FakeMidiPorts ports;
+    MidiPorts::ScopedOverride portsOverride{ports};
+    testsupport::VirtualRuviTouch device (ports, [] { return juce::Time::getMillisecondCounter(); });
+    MainComponent main;
+    auto& bar = main.getTopModeBar();
+    auto waitFor = [] (const std::function<bool()>& done)
+    {
+        const auto deadline = juce::Time::getMillisecondCounter() + 10000;
+        while (!done() && juce::Time::getMillisecondCounter() < deadline)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+        return done();
+    };
+
+    device.withDevice ([] (testsupport::SimulatedRuviTouch& d) { d.identity.bootloader = true; });
+    device.plug();
+    ASSERT_TRUE (waitFor ([&] { return bar.getIndicator().getDrawableOn()->isVisible(); }));
+    ASSERT_TRUE (waitFor ([&] { return bar.getVersionButton().getButtonText() == "Bootloader"; }));
+    EXPECT_TRUE (bar.getLiveButton().isEnabled());
+
+    device.unplug();
+    ASSERT_TRUE (waitFor ([&] { return bar.getIndicator().getDrawableOff()->isVisible(); }));
+    EXPECT_EQ (bar.getVersionButton().getButtonText(), "Ruvi Touch Disconnected");
+    EXPECT_FALSE (bar.getVersionButton().isEnabled());
+    EXPECT_FALSE (bar.getLiveButton().isEnabled());
 }

@@ -1,5 +1,6 @@
 #include "app/TopModeBar.h"
 #include "device/RuviUpdatePopUpContainer.h"
+#include "editor/PadLayout.h"
 #include "resources/HelperText.h"
 #include "support/Snapshot.h"
 
@@ -151,13 +152,22 @@ TEST_F (TopBarFixture, FileButtonsActOnlyOnACanvasAndTheVersionButtonTogglesTheF
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_TRUE (calls.empty()) << "no canvas yet";
 
-    // Any object stands for the canvas: the bar only hands the reference on.
-    alignas (16) char canvasStandIn[16] = {};
-    bar.setPadLayout (reinterpret_cast<PadLayout*> (canvasStandIn));
+    SideInfoPanel help;
+    PadLayout canvas (help);
+    std::vector<PadLayout*> targets;
+    for (int i = 0; i < TopModeBar::numFileButtons; ++i)
+        bar.setFileAction ((TopModeBar::FileButton) i,
+                           [&calls, &targets, i] (PadLayout& p)
+                           {
+                               calls.push_back (i);
+                               targets.push_back (&p);
+                           });
+    bar.setPadLayout (&canvas);
     for (int i = TopModeBar::numFileButtons; --i >= 0;)
         bar.getFileButton ((TopModeBar::FileButton) i).triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_EQ (calls, std::vector<int> ({3, 2, 1, 0}));
+    EXPECT_EQ (targets, std::vector<PadLayout*> (4, &canvas));
 
     bar.setPadLayout (nullptr);
     bar.getFileButton (TopModeBar::openButton).triggerClick();

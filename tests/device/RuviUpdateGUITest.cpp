@@ -255,7 +255,7 @@ TEST (RuviUpdateGUI, RunsAWholeUpdateOnItsOwnTimers)
     r.click (r.panel.getStartButton());
     ASSERT_TRUE (r.panel.isUpdateRunning());
 
-    bool restarted = false;
+    bool sawBootloader = false;
     const auto giveUp = juce::Time::getMillisecondCounter() + 20000; // only a guard against a hang
     auto last = juce::Time::getMillisecondCounter();
     while (juce::Time::getMillisecondCounter() < giveUp)
@@ -264,13 +264,14 @@ TEST (RuviUpdateGUI, RunsAWholeUpdateOnItsOwnTimers)
         const auto now = juce::Time::getMillisecondCounter();
         r.rig.now += now - last;
         last = now;
-        restarted = restarted || (!r.panel.isUpdateRunning() && r.deviceInBootloader());
+        sawBootloader = sawBootloader || r.rig.link->getModeText() == "boot";
         if (!r.panel.isUpdateRunning() && !r.panel.isTimerRunning (RuviUpdateGUI::watchTimer) &&
             r.rig.link->isStatusKnown() && !r.deviceInBootloader())
             break;
     }
     r.rig.link->stopTimer();
 
+    EXPECT_TRUE (sawBootloader);
     EXPECT_FALSE (r.panel.isTimerRunning (RuviUpdateGUI::watchTimer));
     EXPECT_FALSE (r.panel.isTimerRunning (RuviUpdateGUI::streamTimer));
     EXPECT_EQ (r.firmware(), (std::vector<Bytes>{{0xf0, 0x7d, 0x01, 0xf7}, {0xf0, 0x7d, 0x02, 0xf7}}));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,8 +60,10 @@ class LayoutManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A name of its own: ctest runs the tests of this fixture in parallel processes, and a name that is merely
+        // free when asked for could be taken (and removed) by another of them.
         folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getNonexistentChildFile ("LayoutManagerTest", {}, false);
+                     .getChildFile ("LayoutManagerTest-" + juce::Uuid().toString());
         ASSERT_TRUE (folder.createDirectory());
     }
 
@@ -139,12 +142,13 @@ TEST_F (LayoutManagerTest, ANewManagerHoldsAnEmptyLayoutNamedNewLayout)
     EXPECT_EQ (manager.getNumKeyboardsAvailable (false), 4);
     EXPECT_EQ (manager.getNumKeyboardsAvailable (true), 4);
 
-    // Every new layout gets an id of its own.
-    const auto idOf = [] (const LayoutManager& m) { return m.currentLayout.getValueTree()["uniqueID"]; };
-    int sameIds = 0;
-    for (int i = 0; i < 8; ++i)
-        sameIds += idOf (LayoutManager()) == idOf (manager) ? 1 : 0;
-    EXPECT_LT (sameIds, 8);
+    // Every new layout gets an id of its own. The id has 16 bits, so four new layouts share one by chance about
+    // once in 11,000 runs; a fixed or shared id fails every time.
+    std::set<juce::int64> ids{(juce::int64) manager.currentLayout.getValueTree()["uniqueID"]};
+    ASSERT_TRUE (manager.currentLayout.getValueTree().hasProperty ("uniqueID"));
+    for (int i = 0; i < 3; ++i)
+        ids.insert ((juce::int64) LayoutManager().currentLayout.getValueTree()["uniqueID"]);
+    EXPECT_EQ (ids.size(), 4u);
 }
 
 TEST_F (LayoutManagerTest, TheBudgetOfEachHalfIsWhatItsPackedRecordCanStillTake)
@@ -382,12 +386,189 @@ TEST_F (LayoutManagerTest, DocumentsTheXmlParserCannotCopeWithAreRefusedBeforePa
     for (int i = 0; i < 100; ++i)
         decorated << "<!-- <a><b><c> --><?pi <x>?>";
     decorated << layoutText.substring (firstTagEnd);
-    decorated = decorated.replace ("<VersionRuviZent ", "<VersionRuviZent note=\"<a>/\" ")
+    decorated = decorated.replace ("<VersionRuviZent ", "<VersionRuviZent note=\"&lt;a>/\" ")
                     .replace ("<Revisions>", "<Revisions><!-- <a> --><![CDATA[<a><b>]]>");
     folder.getChildFile ("Decorated.rvl").replaceWithText (decorated);
 
     ASSERT_TRUE (manager.loadLayout (pathOf ("Decorated.rvl")));
     EXPECT_EQ (manager.getRootTree().getChildWithName ("VersionRuviZent")["note"].toString(), "<a>/");
+}
+
+TEST_F (LayoutManagerTest, MalformedFilesAreRefusedWithoutAnyBoxAndChangeNothing)
+{
+    auto root = makeRootTree (1, 1);
+    LayoutManager manager (root);
+    manager.getRootTree().setProperty (nameKey, "Edited", &manager.undoManager);
+    manager.layoutPath = "/previous.rvl";
+    manager.layoutNeedSave = true;
+    const auto before = xmlOf (root);
+
+    // A layout the program writes, to break in one place at a time.
+    const auto layout = makeRootTree (1, 1).toXmlString().toStdString();
+    const auto rootStart = layout.find ("<RivuZentLayout");
+    const auto declaration = layout.substr (0, rootStart);
+    const auto body = layout.substr (rootStart);
+    const auto replaced = [&layout] (const std::string& from, const std::string& to)
+    {
+        auto text = layout;
+        const auto at = text.find (from);
+        EXPECT_NE (at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace (at, from.size(), to);
+    };
+    const std::string endOfRoot = "</RivuZentLayout>";
+    const std::string huge (4 * 1024 * 1024, 'x');
+
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</a>";
+
+    // The file that once kept the editor busy for ever.
+    const unsigned char hung[] = {0x3c, 0x3f, 0x3e, 0x3c, 0x41, 0x2f, 0x3e, 0x0d, 0x22, 0x20,
+                                  0x3f, 0x3e, 0x0d, 0x0a, 0x3c, 0x56, 0x65, 0x20, 0x3e, 0x0d,
+                                  0x20, 0x3c, 0x3f, 0x78, 0x6d, 0x3f, 0x3e, 0x5a, 0x6e};
+
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"the 29 bytes that hung the editor", std::string (reinterpret_cast<const char*> (hung), sizeof (hung))},
+        {"instruction without a target", "<?>" + body},
+        {"instruction inside the root", replaced ("<Revisions>", "<Revisions><?pi data?>")},
+        {"instruction after the root", layout + "<?pi?>"},
+        {"unterminated instruction", declaration + "<?pi " + body},
+        {"declaration after a comment", "<!-- first -->" + layout},
+        {"unterminated comment", replaced (endOfRoot, "<!-- " + endOfRoot)},
+        {"unterminated CDATA", replaced (endOfRoot, "<![CDATA[ " + endOfRoot)},
+        {"unterminated attribute value", layout.substr (0, layout.find ("=\"", rootStart) + 4)},
+        {"unterminated start tag", replaced ("<Revisions>", "<Revisions")},
+        {"unterminated root", replaced (endOfRoot, "")},
+        {"unterminated entity reference", replaced ("<Revisions>", "<Revisions a=\"&amp b\">")},
+        {"document type", declaration + "<!DOCTYPE RivuZentLayout>" + body},
+        {"external entity",
+         declaration + "<!DOCTYPE RivuZentLayout [<!ENTITY e SYSTEM \"/etc/hostname\">]>" +
+             replaced ("<Revisions>", "<Revisions a=\"&e;\">").substr (rootStart)},
+        {"entity outside a document type", declaration + "<!ENTITY e \"x\">" + body},
+        {"undefined entity", replaced ("<Revisions>", "<Revisions a=\"&e;\">")},
+        {"deep nesting", replaced ("<Revisions>", "<Revisions>" + deep)},
+        {"huge unterminated attribute value", declaration + "<RivuZentLayout name=\"" + huge},
+        {"huge attribute value with a '<'", replaced ("<Revisions>", "<Revisions a=\"" + huge + "<" + huge + "\">")},
+        {"attribute as text and as binary data", replaced ("<Revisions>", "<Revisions a=\"x\" base64:a=\"QQ==\">")},
+        {"overlong UTF-8", replaced ("<Revisions>", "<Revisions a=\"\xc0\xaf\">")},
+        {"lone UTF-8 continuation byte", replaced ("<Revisions>", "<Revisions a=\"\x80\">")},
+        {"UTF-8 surrogate", replaced ("<Revisions>", "<Revisions a=\"\xed\xa0\x80\">")},
+        {"cut UTF-8 sequence", replaced ("<Revisions>", "<Revisions a=\"\xe2\x82\">")},
+        {"Latin-1 declared as such",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
+             replaced ("<Revisions>", "<Revisions a=\"\xe9\">").substr (rootStart)},
+        {"zero byte", replaced ("<Revisions>", std::string ("<Revisions a=\"\0\">", 17))},
+        {"text after the root", layout + "x"},
+        {"second root", layout + body},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto file = folder.getChildFile ("Malformed.rvl");
+        ASSERT_TRUE (file.replaceWithData (c.bytes.data(), c.bytes.size()));
+
+        EXPECT_FALSE (manager.loadLayout (file.getFullPathName().toStdString()));
+        EXPECT_EQ (dialogs.getCalls().size(), 0u);
+        EXPECT_EQ (manager.getRootTree(), root);
+        EXPECT_EQ (xmlOf (root), before);
+        EXPECT_EQ (manager.layoutPath, "/previous.rvl");
+        EXPECT_TRUE (manager.layoutNeedSave);
+        EXPECT_TRUE (manager.undoManager.canUndo());
+    }
+
+    // The layout the cases were made from opens.
+    folder.getChildFile ("Whole.rvl").replaceWithText (layout);
+    EXPECT_TRUE (manager.loadLayout (pathOf ("Whole.rvl")));
+}
+
+TEST_F (LayoutManagerTest, ElementsAreReadUpToTheReadersLimitsAndNoFurther)
+{
+    LayoutManager manager (makeRootTree (1, 0));
+
+    const auto nested = [] (int levels)
+    {
+        std::string text = "<RivuZentLayout name=\"deep\">";
+        for (int i = 1; i < levels; ++i)
+            text += "<a>";
+        for (int i = 1; i < levels; ++i)
+            text += "</a>";
+        return text + "</RivuZentLayout>";
+    };
+    const auto withAttributes = [] (int count)
+    {
+        std::string text = "<RivuZentLayout";
+        for (int i = 0; i < count; ++i)
+            text += " a" + std::to_string (i) + "=\"\"";
+        return text + "/>";
+    };
+
+    const auto withNames = [] (int count)
+    {
+        // The root's own name and its attribute's make two.
+        std::string text = "<RivuZentLayout name=\"names\">";
+        for (int i = 2; i < count; ++i)
+            text += "<n" + std::to_string (i) + "/>";
+        return text + "<n2/></RivuZentLayout>";
+    };
+
+    // Up to a limit the tree is read and then fails the layout check with the box; past it the file is refused as
+    // it is read, without one.
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"64 levels", nested (64), true},
+        {"65 levels", nested (65), false},
+        {"1024 attributes", withAttributes (1024), true},
+        {"1025 attributes", withAttributes (1025), false},
+        {"4096 names", withNames (4096), true},
+        {"4097 names", withNames (4097), false},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        folder.getChildFile ("Limit.rvl").replaceWithData (c.text.data(), c.text.size());
+
+        dialogs.clear();
+        EXPECT_FALSE (manager.loadLayout (pathOf ("Limit.rvl")));
+        EXPECT_EQ (dialogs.countOf (FakeNativeDialogs::Kind::messageBox), c.read ? 1 : 0);
+    }
+}
+
+TEST_F (LayoutManagerTest, TextOutsideAsciiOpensAsWritten)
+{
+    // Files written by hand or by other tools may hold UTF-8 as it is, line ends of any kind and a byte order mark.
+    auto stored = makeRootTree (1, 0);
+    const auto name = juce::String::fromUTF8 ("Caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x8e\xb9");
+    stored.setProperty (nameKey, "placeholder", nullptr);
+    auto text = stored.toXmlString().replace ("placeholder", name).replace ("\n", "\r\n");
+    juce::MemoryOutputStream bytes;
+    bytes << "\xef\xbb\xbf" << text;
+    folder.getChildFile ("Unicode.rvl").replaceWithData (bytes.getData(), bytes.getDataSize());
+
+    LayoutManager manager;
+    ASSERT_TRUE (manager.loadLayout (pathOf ("Unicode.rvl")));
+    EXPECT_EQ (manager.getRootTree()[nameKey].toString(), name);
+
+    // What the program writes of it opens as the same tree.
+    ASSERT_TRUE (manager.saveLayout (pathOf ("Saved.rvl")));
+    manager.getRootTree().setProperty ("note", juce::String::fromUTF8 ("a\tb\nc\r\"d\" & <e> \xc3\xa9"), nullptr);
+    ASSERT_TRUE (manager.saveLayout (pathOf ("Saved.rvl")));
+    LayoutManager reopened;
+    ASSERT_TRUE (reopened.loadLayout (pathOf ("Saved.rvl")));
+    EXPECT_TRUE (reopened.getRootTree().isEquivalentTo (manager.getRootTree()));
 }
 
 TEST_F (LayoutManagerTest, WellFormedXmlOfAnotherRootShowsTheBoxAndKeepsTheLayout)
@@ -593,33 +774,66 @@ TEST_F (LayoutManagerTest, ASaveIntoAReadOnlyFolderFailsAndChangesNothing)
 
 TEST_F (LayoutManagerTest, AWriteThatFailsHalfWayLeavesTheTargetAndTheLayoutAlone)
 {
-    // A file size limit makes the write itself fail after the file was created, as a full disk would.
-    auto root = makeRootTree (4, 1);
-    root.setProperty (nameKey, "Before", nullptr);
-    LayoutManager manager (root);
-    manager.layoutNeedSave = true;
+    // A file size limit cuts the write short after the file was created, as a full disk would. The layouts lie on
+    // both sides of the 16 KiB that a buffered file stream keeps in memory until its flush.
+    constexpr juce::int64 streamBufferSize = 16384;
+    struct Case
+    {
+        const char* what;
+        juce::ValueTree root;
+        bool fitsTheStreamBuffer;
+    };
+    const Case cases[] = {
+        {"empty layout", RuviZentLayoutInterface::createTreeEmptyLayout ("Before"), true},
+        {"a few elements", makeRootTree (2, 0), true},
+        {"full layout", makeFullRootTree(), false},
+    };
 
-    const auto existing = folder.getChildFile ("Full Disk.rvl");
-    ASSERT_TRUE (existing.replaceWithText ("the file that was there"));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto root = c.root;
+        root.setProperty (nameKey, "Before", nullptr);
+        const auto documentSize = static_cast<juce::int64> (root.toXmlString().getNumBytesAsUTF8());
+        ASSERT_EQ (documentSize < streamBufferSize, c.fitsTheStreamBuffer) << documentSize << " bytes";
 
-    rlimit previousLimit{};
-    ASSERT_EQ (getrlimit (RLIMIT_FSIZE, &previousLimit), 0);
-    const auto previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-    rlimit smallLimit = previousLimit;
-    smallLimit.rlim_cur = 1024;
-    ASSERT_EQ (setrlimit (RLIMIT_FSIZE, &smallLimit), 0);
+        LayoutManager manager (root);
+        manager.layoutNeedSave = true;
+        manager.layoutPath = "/previous.rvl";
+        const auto before = xmlOf (root);
 
-    const auto saved = manager.saveLayout (existing.getFullPathName().toStdString());
+        const auto existing = folder.getChildFile ("Full Disk.rvl");
+        ASSERT_TRUE (existing.replaceWithText ("the file that was there"));
 
-    setrlimit (RLIMIT_FSIZE, &previousLimit);
-    std::signal (SIGXFSZ, previousHandler);
+        rlimit previousLimit{};
+        ASSERT_EQ (getrlimit (RLIMIT_FSIZE, &previousLimit), 0);
+        const auto previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+        rlimit smallLimit = previousLimit;
+        smallLimit.rlim_cur = static_cast<rlim_t> (documentSize / 2);
+        const auto limited = setrlimit (RLIMIT_FSIZE, &smallLimit) == 0;
 
-    EXPECT_FALSE (saved);
-    EXPECT_TRUE (manager.layoutNeedSave);
-    EXPECT_TRUE (manager.layoutPath.empty());
-    EXPECT_EQ (manager.getRootTree()[nameKey].toString(), "Before");
-    EXPECT_EQ (existing.loadFileAsString(), "the file that was there");
-    EXPECT_EQ (countFilesIn (folder), 1);
+        const auto saved = limited && manager.saveLayout (existing.getFullPathName().toStdString());
+
+        setrlimit (RLIMIT_FSIZE, &previousLimit);
+        std::signal (SIGXFSZ, previousHandler);
+
+        ASSERT_TRUE (limited);
+        EXPECT_FALSE (saved);
+        EXPECT_EQ (manager.getRootTree(), root);
+        EXPECT_EQ (xmlOf (root), before);
+        EXPECT_EQ (manager.getRootTree()[nameKey].toString(), "Before");
+        EXPECT_TRUE (manager.layoutNeedSave);
+        EXPECT_EQ (manager.layoutPath, "/previous.rvl");
+        EXPECT_FALSE (manager.undoManager.canUndo());
+        EXPECT_EQ (existing.loadFileAsString(), "the file that was there");
+        EXPECT_EQ (countFilesIn (folder), 1);
+
+        // With room on the disk again the same save goes through.
+        EXPECT_TRUE (manager.saveLayout (existing.getFullPathName().toStdString()));
+        EXPECT_EQ (existing.loadFileAsString(), manager.getRootTree().toXmlString());
+        EXPECT_FALSE (manager.layoutNeedSave);
+        ASSERT_TRUE (existing.deleteFile());
+    }
 }
 
 TEST_F (LayoutManagerTest, TheFlagIsClearedAfterTheRenamingThatMarksTheLayoutUnsaved)

@@ -1,13 +1,17 @@
 // The LED colour model: worked examples of every style type, and sweeps that must stay free of undefined
-// behaviour for any record and any level (run them under -DRUVIZENT_SANITIZE=address,undefined).
+// behaviour for any record and any level (the test command runs them under the sanitizers too).
 #include "model/Style.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -91,6 +95,26 @@ void expectCells (const Style& style, int w, int h, std::initializer_list<Cell> 
         EXPECT_EQ (actual, cell.expected) << "cell (" << cell.x << ", " << cell.y << ") of " << w << " x " << h
                                           << ": got " << describe (actual) << ", expected " << describe (cell.expected);
     }
+}
+
+/** Every cell of a w x h style against what `expected` gives for it; stops after a few mismatches. */
+template<typename Expected>
+void expectEveryCell (const Style& style, int w, int h, Style::PixParam param, Expected expected)
+{
+    int mismatches = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const auto actual = at (style, x, y, w, h, param);
+            const Color wanted = expected (x, y);
+            if (!(actual == wanted))
+            {
+                ADD_FAILURE() << "cell (" << x << ", " << y << ") of " << w << " x " << h << ": got "
+                              << describe (actual) << ", expected " << describe (wanted);
+                if (++mismatches == 5)
+                    return;
+            }
+        }
 }
 
 /** blend (a, b, 0): a within one step. */
@@ -316,24 +340,155 @@ TEST (StyleGetPixelColor, FaderStylesOnKeysAndUnusualLevelsAreDefined)
     for (const auto& c : cases)
         expectCells (fader, 1, 5, {{0, 0, c.row0}, {0, 1, c.row1}}, Style::PixParam::forLevels (c.level));
 
-    const auto fader2 = fader2D (green, white, black, 10);
-    for (const auto level : {notANumber, infinity, -infinity, 1.0e30f, -0.5f, 3.0f})
-        for (int y = 0; y < 24; ++y)
-            for (int x = 0; x < 42; ++x)
-                (void) at (fader2, x, y, 42, 24, Style::PixParam::forLevels (level, -level));
+    // Both axes of a two-dimensional fader, every cell of the whole surface. A level with no integer or whose whole
+    // part has low 8 bits of 0 puts both level lines at 0 with position 0: background everywhere, with the edge
+    // blended in at position 0 on row 0 and column 0.
+    const Color background2{255, 255, 255}, edge2{0, 0, 0};
+    const auto fader2 = fader2D (green, edge2, background2, 10);
+    const Color onLine = blend0 (background2, edge2);
+    ASSERT_EQ (onLine, (Color{254, 254, 254}));
+    for (const auto level : {notANumber, infinity, -infinity, 1.0e30f, -1.0e30f})
+    {
+        SCOPED_TRACE ("level " + std::to_string (level));
+        expectEveryCell (fader2,
+                         42,
+                         24,
+                         Style::PixParam::forLevels (level, -level),
+                         [&] (int x, int y) { return x == 0 || y == 0 ? onLine : background2; });
+    }
+
+    // 41 x 3 and 23 x -3 put the lines beyond the surface on the filled side across and the empty side up: the
+    // off-zone mix everywhere.
+    expectEveryCell (fader2,
+                     42,
+                     24,
+                     Style::PixParam::forLevels (3.0f, -3.0f),
+                     [] (int, int) {
+                         return Color{244, 255, 244};
+                     });
+
+    // A whole part past the surface counts by its low 8 bits: on 33 x 17 cells, 32 x 8.5 + 1 = 273 and
+    // 16 x 16.25 + 1 = 261 have the low bits of 17 and 5, where the levels 0.5 and 0.25 put their lines; so do
+    // -7.5 and -15.75 (-239 and -251).
+    const auto half = Style::PixParam::forLevels (0.5f, 0.25f);
+    expectCells (fader2,
+                 33,
+                 17,
+                 {{15, 3, green}, {18, 3, {244, 255, 244}}, {15, 6, {244, 255, 244}}, {20, 10, background2}},
+                 half);
+    for (const auto& levels : {std::make_pair (8.5f, 16.25f), std::make_pair (-7.5f, -15.75f)})
+    {
+        SCOPED_TRACE ("levels " + std::to_string (levels.first) + ", " + std::to_string (levels.second));
+        expectEveryCell (fader2,
+                         33,
+                         17,
+                         Style::PixParam::forLevels (levels.first, levels.second),
+                         [&] (int x, int y) { return at (fader2, x, y, 33, 17, half); });
+    }
 }
+
+namespace
+{
+/** Whether every channel of c lies between those of the given colours (a blend or an average of them). */
+bool isBetween (Color c, std::initializer_list<Color> colours)
+{
+    auto within = [&] (auto channel)
+    {
+        const auto value = channel (c);
+        bool low = false, high = false;
+        for (const auto& other : colours)
+        {
+            low = low || channel (other) <= value;
+            high = high || channel (other) >= value;
+        }
+        return low && high;
+    };
+    return within ([] (Color x) { return x.red; }) && within ([] (Color x) { return x.green; }) &&
+           within ([] (Color x) { return x.blue; });
+}
+
+/** What the rule of a type guarantees for one cell of a record with any bytes: nullopt when all is well, else why
+    not. */
+std::optional<std::string>
+breaksItsRule (const Style& style, int type, int x, int y, int w, int h, const Style::PixParam& param, Color c)
+{
+    const bool border = x == 0 || y == 0 || x + 1 == w || y + 1 == h;
+    auto expect = [&] (Color wanted) -> std::optional<std::string>
+    {
+        if (c == wanted)
+            return std::nullopt;
+        return "expected " + describe (wanted);
+    };
+    auto between = [&] (std::initializer_list<Color> colours) -> std::optional<std::string>
+    {
+        if (isBetween (c, colours))
+            return std::nullopt;
+        return std::string ("a channel outside the record's colours");
+    };
+
+    switch (type)
+    {
+        case 0:
+            return expect (style.getProperties<Style::SolidColorProperties>().getColor());
+        case 30:
+            return expect (style.getProperties<Style::ButtonDualIntensityProperties>().getBaseColor());
+        case 4:
+        {
+            const auto edge = style.getProperties<Style::EdgeColorProperties>();
+            return expect (border ? edge.getEdgeColor() : edge.getBackgroundColor());
+        }
+        case 31:
+        {
+            const auto dual = style.getProperties<Style::ButtonDualColorProperties>();
+            return expect (param.getEnabled() != 0 ? dual.getEnabledColor() : dual.getDisabledColor());
+        }
+        case 32:
+        {
+            const auto fill = style.getProperties<Style::ButtonCenterFillProperties>();
+            return expect (border ? fill.getEdgeColor() : (param.getEnabled() != 0 ? fill.getCenterColor() : black));
+        }
+        case 5:
+            if (y + 1 == h)
+                return expect (black);
+            [[fallthrough]];
+        case 1:
+        {
+            const auto gradient = style.getProperties<Style::GradientProperties>();
+            return between ({gradient.getStartColor(), gradient.getEndColor()});
+        }
+        case 2:
+        case 3:
+        {
+            const auto gradient = style.getProperties<Style::CenterGradientProperties>();
+            return between ({gradient.getCenterColor(), gradient.getEdgeColor()});
+        }
+        case 10:
+        {
+            const auto fader = style.getProperties<Style::Fader1DProperties>();
+            return between ({fader.getBarColor(), fader.getEdgeColor(), fader.getBackgroundColor()});
+        }
+        case 20:
+        {
+            const auto fader = style.getProperties<Style::Fader2DProperties>();
+            return between ({fader.getBarColor(), fader.getEdgeColor(), fader.getBackgroundColor()});
+        }
+        default:
+            return expect ((x + y) % 2 != 0 ? Color{63, 0, 0} : black); // no rule of its own: the checkerboard
+    }
+}
+} // namespace
 
 TEST (StyleGetPixelColor, SweepEveryTypeSizeAndCell)
 {
     // Every size from 1 x 1 to 42 x 24 and every cell for the listed types and the image types, a coarser grid of
-    // sizes for every other type byte, levels including NaN and infinities: no sanitizer report, and the types
-    // without a rule of their own draw the checkerboard everywhere.
+    // sizes for every other type byte, records of random bytes, levels including NaN and infinities: every cell
+    // keeps its type's rule (exact for the plain types, within the record's colours for gradients and faders,
+    // the checkerboard for the rest), and a sanitizer build reports nothing.
     std::mt19937 random (20261213u);
     std::printf ("StyleGetPixelColor sweep seed 20261213\n");
     const float levels[] = {0.0f, 0.25f, 0.5f, 1.0f, notANumber, infinity, -1.0f, 7.5f};
     const int listed[] = {0, 1, 2, 3, 4, 5, 10, 20, 30, 31, 32, 200, 210, 255};
 
-    unsigned checksum = 0;
     for (int type = 0; type < 256; ++type)
     {
         std::uint8_t bytes[16];
@@ -344,7 +499,6 @@ TEST (StyleGetPixelColor, SweepEveryTypeSizeAndCell)
 
         const bool isFader = type == 10 || type == 20;
         const bool isListed = std::find (std::begin (listed), std::end (listed), type) != std::end (listed);
-        const bool drawsCheckerboard = !isListed || type == 200 || type == 210 || type == 255;
         const int step = isListed ? 1 : 7;
 
         std::vector<Style::PixParam> params;
@@ -361,12 +515,9 @@ TEST (StyleGetPixelColor, SweepEveryTypeSizeAndCell)
                         for (int x = 0; x < w; ++x)
                         {
                             const auto c = at (style, x, y, w, h, param);
-                            checksum += static_cast<unsigned> (c.red + c.green + c.blue);
-                            if (drawsCheckerboard)
-                            {
-                                ASSERT_EQ (c, ((x + y) % 2 != 0 ? Color{63, 0, 0} : black)) << "type " << type;
-                            }
+                            if (const auto why = breaksItsRule (style, type, x, y, w, h, param, c))
+                                FAIL() << "type " << type << ", cell (" << x << ", " << y << ") of " << w << " x " << h
+                                       << ": got " << describe (c) << ", " << *why;
                         }
     }
-    EXPECT_GT (checksum, 0u);
 }

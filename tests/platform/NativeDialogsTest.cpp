@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 /** Answers every question with a fixed value and remembers who was asked. */
@@ -81,7 +83,32 @@ TEST (JuceNativeDialogs, WithoutADisplayNothingIsShownAndEveryQuestionIsCancelle
 {
     EXPECT_EQ (JuceNativeDialogs::canShowDialogs(), testsupport::hasDisplay());
     if (testsupport::hasDisplay())
-        GTEST_SKIP() << "a real box would wait for a user; this checks the headless answers";
+    {
+        // The test command always gives the suite a display: run this test again in a process without one. A box
+        // shown there hangs or crashes it, so it must end in time and pass.
+        ASSERT_EQ (std::getenv ("RUVIZENT_DISPLAY_REMOVED"), nullptr) << "the display did not go away";
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const juce::String name = juce::String (test->test_suite_name()) + "." + test->name();
+        juce::ChildProcess child;
+        ASSERT_TRUE (child.start (
+            juce::StringArray{"env",
+                              "-u",
+                              "DISPLAY",
+                              "-u",
+                              "WAYLAND_DISPLAY",
+                              "RUVIZENT_DISPLAY_REMOVED=1",
+                              juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
+                              "--gtest_filter=" + name}));
+        if (!child.waitForProcessToFinish (120000))
+        {
+            child.kill();
+            FAIL() << "without a display the test did not finish: a box is waiting for a user";
+        }
+        const auto output = child.readAllProcessOutput();
+        EXPECT_EQ (child.getExitCode(), 0u) << output;
+        EXPECT_TRUE (output.contains ("[       OK ] " + name)) << output;
+        return;
+    }
 
     JuceNativeDialogs dialogs;
     dialogs.showMessageBox ("Layout loading error", "text");

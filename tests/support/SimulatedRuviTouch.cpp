@@ -6,7 +6,6 @@ namespace testsupport
 {
 namespace
 {
-constexpr std::uint8_t kProgramId = 0x40;
 constexpr std::uint8_t kAll = 0x7f;
 
 bool isStatusRequest (const std::vector<std::uint8_t>& m)
@@ -577,7 +576,7 @@ void SimulatedRuviTouch::onRequest (const Message& m, std::uint32_t nowMs)
     queue (std::move (header), nowMs);
 }
 
-void SimulatedRuviTouch::onHandshake (std::uint8_t code, std::uint8_t, std::uint32_t nowMs)
+void SimulatedRuviTouch::onHandshake (std::uint8_t code, std::uint8_t packet, std::uint32_t nowMs)
 {
     if (code == 0x7d)
     {
@@ -590,6 +589,13 @@ void SimulatedRuviTouch::onHandshake (std::uint8_t code, std::uint8_t, std::uint
         return;
 
     auto& out = *outgoing;
+    // An acknowledgement or resend request names the message it answers: 00 for the header, else the number of
+    // the packet on the wire. One that names another is not an answer to what was sent: nothing moves.
+    if (packet != (out.headerAcknowledged ? out.numberOnWire : 0))
+    {
+        ++wrongHandshakeNumbers;
+        return;
+    }
     if (code == 0x7e)
     {
         if (!out.headerAcknowledged)
@@ -635,8 +641,8 @@ void SimulatedRuviTouch::sendNext (std::uint32_t nowMs)
     if (misbehave.skipPacketNumberAt >= 0 && out.packet >= misbehave.skipPacketNumberAt)
         ++number;
 
-    Message packet{
-        0xf0, 0x7e, out.requester, 0x07, 0x02, (std::uint8_t) (number & 0x7f), (std::uint8_t) (encoded.size() - 1)};
+    out.numberOnWire = (std::uint8_t) (number & 0x7f);
+    Message packet{0xf0, 0x7e, out.requester, 0x07, 0x02, out.numberOnWire, (std::uint8_t) (encoded.size() - 1)};
     packet.insert (packet.end(), encoded.begin(), encoded.end());
     packet.push_back (checksum);
     packet.push_back (0xf7);

@@ -17,8 +17,10 @@ namespace testsupport
     the device's side of the File Dump transfers: it takes a "LYT_" or "LYTC" file into one of its 16
     layout slots (acknowledging the header with 00 and each good packet with its number, asking for a resend of
     a bad one, decoding a compressed file and storing the 12,320-byte record at the end of file), and serves a
-    slot back as "LYT_" or "LYTC" when asked with a File Dump request. Its packing, checksum and compression
-    code is its own, written apart from the program's, so a mistake the two share cannot pass unnoticed.
+    slot back as "LYT_" or "LYTC" when asked with a File Dump request (moving on only when the program
+    acknowledges the header with 00 and each packet with its number, and resending only the packet named). Its packing,
+   checksum and compression code is its own, written apart from the program's, so a mistake the two share cannot pass
+   unnoticed.
 
     Messages in and out are raw MIDI byte vectors (System Exclusive from F0 to F7). Replies are queued with the
     time at which they are due; whoever connects the device takes them with takeDue. Told to, it misbehaves in
@@ -126,7 +128,8 @@ public:
     int filesStored = 0;
     int cancelsReceived = 0;
     int packetsTaken = 0;
-    std::string lastRefusal; // why the last file was refused or dropped, empty when none
+    int wrongHandshakeNumbers = 0; // acknowledgements and resend requests ignored while serving a file
+    std::string lastRefusal;       // why the last file was refused or dropped, empty when none
     std::vector<Message> fromProgram;
     int rebootRequests = 0;
     int factoryResets = 0;
@@ -156,7 +159,8 @@ private:
         std::uint8_t requester = 0;
         std::vector<std::uint8_t> file;
         std::size_t offset = 0;
-        int packet = -1; // -1: the header is out
+        int packet = -1;               // -1: the header is out
+        std::uint8_t numberOnWire = 0; // the number the last packet carried
         bool headerAcknowledged = false;
         bool finished = false;
         int corruptionsSent = 0;

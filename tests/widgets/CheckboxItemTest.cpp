@@ -23,7 +23,7 @@ juce::ValueTree pressureNode (const juce::var& disabled)
 void click (CheckboxItem& row)
 {
     row.getToggleButton().triggerClick();
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
 }
 } // namespace
 

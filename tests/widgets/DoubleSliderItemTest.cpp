@@ -45,7 +45,7 @@ TEST (DoubleSliderItem, BindingShowsBothStoredValuesAndWritesNothing)
 
     row.setPropertyCallback (node, &undo);
     EXPECT_EQ (shown (row), Shown (10.0, 100.0));
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
 
     const std::vector<juce::Identifier> expectedKeys{minDescriptor->getProperty(), maxDescriptor->getProperty()};
     EXPECT_EQ (keys, expectedKeys) << "one coalesced report, minimum key first";
@@ -64,7 +64,7 @@ TEST (DoubleSliderItem, AnUnorderedStoredPairIsOrderedByTheChangeReport)
     DoubleSliderItem row ("Range", minDescriptor, maxDescriptor, ItemComponent::Default);
     row.setPropertyCallback (node, &undo);
     EXPECT_EQ (shown (row), Shown (20.0, 20.0));
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (stored (node), Pair (20, 20));
 }
 
@@ -75,12 +75,12 @@ TEST (DoubleSliderItem, TheMaximumIsClampedByItsOwnDescriptor)
     juce::UndoManager undo;
     DoubleSliderItem row ("Range", minDescriptor, &narrowMax, ItemComponent::Default);
     row.setPropertyCallback (node, &undo);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (row.getSlider().getMaximum(), 127.0);
 
     row.getSlider().setMaxValue (120.0, juce::sendNotificationSync);
     EXPECT_EQ (stored (node), Pair (10, 100));
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (shown (row), Shown (10.0, 100.0));
 }
 
@@ -91,7 +91,7 @@ TEST (DoubleSliderItem, EditsRoundTripWithUndo)
     DoubleSliderItem row ("Range", minDescriptor, maxDescriptor, ItemComponent::Default);
     row.setBounds (0, 0, 300, 30);
     row.setPropertyCallback (node, &undo);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
 
     undo.beginNewTransaction();
     row.getSlider().setMinValue (25.8, juce::sendNotificationSync);
@@ -101,17 +101,17 @@ TEST (DoubleSliderItem, EditsRoundTripWithUndo)
     EXPECT_EQ (stored (node), Pair (25, 60));
 
     ASSERT_TRUE (undo.undo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (shown (row), Shown (25.0, 100.0));
     ASSERT_TRUE (undo.undo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (shown (row), Shown (10.0, 100.0));
     EXPECT_EQ (stored (node), Pair (10, 100));
     EXPECT_TRUE (undo.canRedo());
 
     ASSERT_TRUE (undo.redo());
     ASSERT_TRUE (undo.redo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (shown (row), Shown (25.0, 60.0));
 }
 
@@ -122,41 +122,41 @@ TEST (DoubleSliderItem, RedoOfAStepThatRaisedBothKeepsTheStoredPairAndTheRedoHis
     DoubleSliderItem row ("Range", minDescriptor, maxDescriptor, ItemComponent::Default);
     row.setBounds (0, 0, 300, 30);
     row.setPropertyCallback (node, &undo);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
 
     // Two steps that each move both values past the other one's old place.
     undo.beginNewTransaction();
     row.getSlider().setMinAndMaxValues (30.0, 40.0, juce::sendNotificationSync);
     ASSERT_EQ (stored (node), Pair (30, 40));
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     undo.beginNewTransaction();
     row.getSlider().setMinAndMaxValues (50.0, 60.0, juce::sendNotificationSync);
     ASSERT_EQ (stored (node), Pair (50, 60));
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     undo.beginNewTransaction();
 
     ASSERT_TRUE (undo.undo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     ASSERT_TRUE (undo.undo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (stored (node), Pair (10, 20));
     EXPECT_EQ (shown (row), Shown (10.0, 20.0));
 
     ASSERT_TRUE (undo.redo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (stored (node), Pair (30, 40)) << "the minimum must not be cut to the old maximum";
     EXPECT_EQ (shown (row), Shown (30.0, 40.0));
     EXPECT_TRUE (undo.canRedo()) << "the second step must still be there";
 
     ASSERT_TRUE (undo.redo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (stored (node), Pair (50, 60));
     EXPECT_EQ (shown (row), Shown (50.0, 60.0));
 
     // And back down again past both old places.
     ASSERT_TRUE (undo.undo());
     ASSERT_TRUE (undo.undo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (stored (node), Pair (10, 20));
     EXPECT_EQ (shown (row), Shown (10.0, 20.0));
     EXPECT_TRUE (undo.canRedo());

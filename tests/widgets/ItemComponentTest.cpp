@@ -1,12 +1,69 @@
 #include "model/PressureTuneInterface.h"
+#include "model/StyleSolidColorInterface.h"
 #include "support/LayoutTreeFactory.h"
 #include "widgets/CheckboxItem.h"
+#include "widgets/ColorSelectorItem.h"
+#include "widgets/DoubleSliderItem.h"
 #include "widgets/ListSelectorItem.h"
+#include "widgets/NonNumericSliderItem.h"
+#include "widgets/SliderItem.h"
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <utility>
+
 namespace
 {
+/** Put where a destroyed row's tree listener was: a call that still reaches that address lands here. */
+struct ListenerTrap : juce::ValueTree::Listener
+{
+    static inline int calls = 0;
+
+    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { ++calls; }
+    void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override { ++calls; }
+    void valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) override { ++calls; }
+    void valueTreeChildOrderChanged (juce::ValueTree&, int, int) override { ++calls; }
+    void valueTreeParentChanged (juce::ValueTree&) override { ++calls; }
+    void valueTreeRedirected (juce::ValueTree&) override { ++calls; }
+};
+
+/** Binds a row built in place to the node, destroys it, sets a trap where its listener was, then changes the node
+    in every way a tree reports (with undo and redo); returns how many reports reached the trap. */
+template<typename Row, typename... Args>
+int reportsAfterTheRowIsGone (juce::ValueTree node, const juce::Identifier& key, Args&&... args)
+{
+    alignas (Row) unsigned char storage[sizeof (Row)];
+    auto* row = new (storage) Row (std::forward<Args> (args)...);
+    juce::UndoManager undo;
+    row->setPropertyCallback (node, &undo);
+    auto* listenerAddress = static_cast<juce::ValueTree::Listener*> (row);
+    const auto offset = static_cast<std::size_t> (reinterpret_cast<unsigned char*> (listenerAddress) - storage);
+    if (offset + sizeof (ListenerTrap) > sizeof (Row))
+    {
+        ADD_FAILURE() << "no room for the trap";
+        row->~Row();
+        return -1;
+    }
+    row->~Row();
+
+    auto* trap = new (static_cast<void*> (listenerAddress)) ListenerTrap();
+    ListenerTrap::calls = 0;
+    juce::ValueTree parent ("Parent");
+    undo.beginNewTransaction();
+    node.setProperty (key, (int) node[key] + 1, &undo);
+    node.appendChild (juce::ValueTree ("Child"), &undo);
+    node.appendChild (juce::ValueTree ("Child"), &undo);
+    node.moveChild (0, 1, &undo);
+    node.removeChild (0, &undo);
+    parent.appendChild (node, &undo);
+    undo.undo();
+    undo.redo();
+    const auto calls = ListenerTrap::calls;
+    trap->~ListenerTrap();
+    return calls;
+}
+
 struct LayoutCase
 {
     int width, height;
@@ -101,6 +158,49 @@ TEST (ItemComponent, RefreshesOnlyForItsOwnKeyOnItsOwnNode)
 
     node.setProperty (PressureTuneInterface::propTracking.property, 4, nullptr);
     EXPECT_EQ (row.getComboBox().getSelectedId(), 5);
+}
+
+TEST (ItemComponent, ADestroyedRowHearsNothingOfItsNode)
+{
+    const auto pressure = [] { return testsupport::makeValidNode (PressureTuneInterface::treeIdentifer); };
+    auto& tracking = PressureTuneInterface::propTracking;
+    EXPECT_EQ (reportsAfterTheRowIsGone<ListSelectorItem> (
+                   pressure(), tracking.property, juce::String ("Tracking"), &tracking, ItemComponent::Default),
+               0);
+    EXPECT_EQ (reportsAfterTheRowIsGone<CheckboxItem> (pressure(),
+                                                       PressureTuneInterface::propDisabled.property,
+                                                       juce::String ("Enabled"),
+                                                       &PressureTuneInterface::propDisabled,
+                                                       ItemComponent::Default),
+               0);
+    EXPECT_EQ (reportsAfterTheRowIsGone<SliderItem> (pressure(),
+                                                     PressureTuneInterface::propIntensity.property,
+                                                     juce::String ("Intensity"),
+                                                     &PressureTuneInterface::propIntensity,
+                                                     ItemComponent::Default),
+               0);
+    EXPECT_EQ (reportsAfterTheRowIsGone<NonNumericSliderItem> (pressure(),
+                                                               PressureTuneInterface::propSmoothing.property,
+                                                               juce::String ("Smoothing"),
+                                                               juce::String ("Low"),
+                                                               juce::String ("High"),
+                                                               &PressureTuneInterface::propSmoothing,
+                                                               ItemComponent::Default),
+               0);
+    EXPECT_EQ (reportsAfterTheRowIsGone<DoubleSliderItem> (pressure(),
+                                                           PressureTuneInterface::propMaxValue.property,
+                                                           juce::String ("Range"),
+                                                           &PressureTuneInterface::propMinValue,
+                                                           &PressureTuneInterface::propMaxValue,
+                                                           ItemComponent::Default),
+               0);
+    EXPECT_EQ (reportsAfterTheRowIsGone<ColorSelectorItem> (
+                   testsupport::makeValidNode (StyleSolidColorInterface::treeIdentifer),
+                   StyleSolidColorInterface::propColor.property,
+                   juce::String ("Colour"),
+                   &StyleSolidColorInterface::propColor,
+                   ItemComponent::Default),
+               0);
 }
 
 TEST (ItemComponent, RebindingMovesTheListenerToTheNewNode)

@@ -37,7 +37,7 @@ juce::ValueTree pressureNode (int tracking)
 void pick (ListSelectorItem& row, int id)
 {
     row.getComboBox().setSelectedId (id, juce::sendNotificationAsync);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
 }
 
 const std::vector<std::pair<std::string, int>> noteModes{
@@ -115,7 +115,7 @@ TEST (ListSelectorItem, FollowsTheTreeWithoutCallingBack)
     node.setProperty (PressureTuneInterface::propTracking.property, 9, nullptr); // no entry stands for 9
     EXPECT_EQ (row.getComboBox().getText(), "three");
 
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_TRUE (recorder.events.empty()) << recorder.events.front();
     EXPECT_FALSE (undo.canUndo());
 }
@@ -144,13 +144,13 @@ TEST (ListSelectorItem, APickWritesOnceThenCallsBackInOrderAndUndoReselectsSilen
     EXPECT_FALSE (undo.canUndo()) << "the pick was a single undo step";
     EXPECT_EQ (PressureTuneInterface::propTracking.getValueIntFromTree (node), 2);
     EXPECT_EQ (row.getComboBox().getText(), "two");
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     const std::vector<juce::String> onlyTheUndo{"tree tracking=2"};
     EXPECT_EQ (recorder.events, onlyTheUndo);
 
     recorder.events.clear();
     ASSERT_TRUE (undo.redo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (row.getComboBox().getText(), "three");
     const std::vector<juce::String> onlyTheRedo{"tree tracking=3"};
     EXPECT_EQ (recorder.events, onlyTheRedo);
@@ -195,7 +195,7 @@ TEST (ListSelectorItem, SetValueSelectsOnlyExistingValues)
     EXPECT_EQ (row.getComboBox().getSelectedId(), 4);
     EXPECT_FALSE (row.setValue (3, juce::dontSendNotification));
     EXPECT_EQ (row.getComboBox().getSelectedId(), 4);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_TRUE (recorder.events.empty());
 
     EXPECT_TRUE (row.setValue (15, juce::sendNotificationSync)); // reported like a pick
@@ -227,7 +227,7 @@ TEST (ListSelectorItem, RefillingEntriesNeverWritesOrCallsBackWithoutAPick)
     row.setPropertyCallback (other, &undo);
     EXPECT_EQ (row.getComboBox().getText(), "5");
 
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_TRUE (recorder.events.empty()) << recorder.events.front();
     EXPECT_FALSE (undo.canUndo());
     EXPECT_EQ (PressureTuneInterface::propTracking.getValueIntFromTree (node), 2);

@@ -258,7 +258,7 @@ TEST (SettingsPanel, ADependentRowHidesAndTheRestMovesUp)
     PressurePanel panel (colourNode());
     panel.setBounds (0, 0, 300, 320);
     panel.loadElementState (node, &undo);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
 
     ASSERT_EQ (panel.filter.getHeight(), 30);
     const auto filterY = panel.filter.getY();
@@ -266,12 +266,12 @@ TEST (SettingsPanel, ADependentRowHidesAndTheRestMovesUp)
 
     undo.beginNewTransaction();
     panel.enabled.getToggleButton().triggerClick();
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (PressureTuneInterface::propDisabled.getValueIntFromTree (node), 1);
     EXPECT_EQ (panel.filter.getHeight(), 0);
 
     ASSERT_TRUE (undo.undo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_TRUE (panel.enabled.getToggleButton().getToggleState());
     EXPECT_EQ (panel.filter.getHeight(), 30);
     EXPECT_EQ (panel.filter.getY(), filterY);
@@ -285,7 +285,7 @@ TEST (SettingsPanel, RendersASamplePanel)
     PressurePanel panel (colourNode());
     panel.setBounds (0, 0, 300, 300);
     panel.loadElementState (node, &undo);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
 
     // The bar's page holds the hidden row; the panel stacks the page's shown rows only.
     panel.bar.setSelectedButton (1);

@@ -41,7 +41,7 @@ TEST (SliderItem, ShowsTheStoredValueOnTheNextTurnAndWritesItBackUnchanged)
     EXPECT_EQ (row.getSlider().getValue(), 64.0);
     EXPECT_EQ (changes, 0) << "the slider reports asynchronously";
 
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (changes, 1);
     EXPECT_EQ (row.getValueLabel().getText(), "64");
     const auto thumb = static_cast<int> (row.getSlider().getPositionOfValue (64.0) + 95.0f);
@@ -56,7 +56,7 @@ TEST (SliderItem, WritesTheIntegerPartOfEveryChangeAndRoundTripsWithUndo)
     SliderItem row ("Min", &PressureTuneInterface::propMinValue, ItemComponent::Default);
     row.setBounds (0, 0, 300, 30);
     row.setPropertyCallback (node, &undo);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
 
     int changes = 0;
     row.onPropertyChanging = [&] (juce::ValueTree&, const juce::Identifier&) { ++changes; };
@@ -72,13 +72,13 @@ TEST (SliderItem, WritesTheIntegerPartOfEveryChangeAndRoundTripsWithUndo)
     ASSERT_TRUE (undo.undo());
     EXPECT_FALSE (undo.canUndo()) << "the drag was grouped into one transaction by the caller";
     EXPECT_EQ (PressureTuneInterface::propMinValue.getValueIntFromTree (node), 64);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (row.getSlider().getValue(), 64.0);
     EXPECT_EQ (row.getValueLabel().getText(), "64");
     EXPECT_TRUE (undo.canRedo()) << "showing the undone value must not write a new step";
 
     ASSERT_TRUE (undo.redo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (row.getSlider().getValue(), 70.0);
 }
 
@@ -126,7 +126,7 @@ TEST (SliderItem, AStoredValueOutsideTheRangeIsShownAtTheEndAndWrittenAsIt)
     SliderItem row ("Min", &narrow, ItemComponent::Default);
     row.setPropertyCallback (node, &undo);
     EXPECT_EQ (row.getSlider().getValue(), 20.0);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (node[minKey()], juce::var (juce::int64{20}));
     EXPECT_TRUE (undo.canUndo());
 }
@@ -147,7 +147,7 @@ TEST (NonNumericSliderItem, PutsItsEndTextsAboveTheSliderAndWritesWithoutANumber
     EXPECT_EQ (row.getMaxLabel().getText(), "Max");
 
     row.setPropertyCallback (node, &undo);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (row.getSlider().getValue(), 10.0);
 
     int changes = 0;
@@ -156,7 +156,7 @@ TEST (NonNumericSliderItem, PutsItsEndTextsAboveTheSliderAndWritesWithoutANumber
     EXPECT_EQ (PressureTuneInterface::propMinValue.getValueIntFromTree (node), 33);
     EXPECT_EQ (changes, 1);
     ASSERT_TRUE (undo.undo());
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (row.getSlider().getValue(), 10.0);
 }
 
@@ -167,7 +167,7 @@ TEST (SliderItem, CoalescesRefreshesIntoOneReportAndStaysQuietWhenNothingMoves)
     SliderItem row ("Min", &PressureTuneInterface::propMinValue, ItemComponent::Default);
     row.setBounds (0, 0, 300, 30);
     row.setPropertyCallback (node, &undo);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
 
     std::vector<juce::int64> reported;
     row.onPropertyChanging = [&] (juce::ValueTree& changed, const juce::Identifier&)
@@ -176,11 +176,11 @@ TEST (SliderItem, CoalescesRefreshesIntoOneReportAndStaysQuietWhenNothingMoves)
     node.setProperty (minKey(), 10, &undo);
     node.setProperty (minKey(), 20, &undo);
     node.setProperty (minKey(), 30, &undo);
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (reported, std::vector<juce::int64>{30}) << "one report with the final value";
     EXPECT_EQ (row.getValueLabel().getText(), "30");
 
     row.setPropertyCallback (node, &undo); // shows what it already shows
-    testsupport::pumpMessageLoop();
+    testsupport::drainMessageLoop();
     EXPECT_EQ (reported.size(), 1u);
 }

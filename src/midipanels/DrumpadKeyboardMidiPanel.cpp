@@ -1,0 +1,7 @@
+#include "DrumpadKeyboardMidiPanel.h"
+
+DrumpadKeyboardMidiPanel::DrumpadKeyboardMidiPanel()
+{
+    setTitle ("Drumpad");
+    rows.scale.showItemComponent (false);
+}
