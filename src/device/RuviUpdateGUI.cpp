@@ -219,6 +219,8 @@ void RuviUpdateGUI::timerCallback (int timerID)
 
 void RuviUpdateGUI::setRightStatus()
 {
+    if (midi == nullptr)
+        return;
     if (status == "boot" && !streamingStarted)
     {
         rebootSent = true;

@@ -3,6 +3,8 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,8 +103,36 @@ private:
         open.push_back (node);
     }
 
+    /**
+        JUCE writes binary data as "<size>.<base64 characters>" and reads the size first, as a block of zeros that the
+        characters then fill. A size that is not a plain number, or more than its characters can fill, is not binary
+        data JUCE wrote: taken as it is, a few bytes could ask for gigabytes (or, with a minus sign, for more than
+        there is).
+    */
+    static bool holdsItsSize (std::string_view value)
+    {
+        const auto dot = value.find ('.');
+
+        if (dot == std::string_view::npos || dot == 0 || dot > 10)
+            return false;
+
+        std::uint64_t size = 0;
+
+        for (const auto c : value.substr (0, dot))
+        {
+            if (c < '0' || c > '9')
+                return false;
+
+            size = size * 10 + static_cast<std::uint64_t> (c - '0');
+        }
+
+        // Six bits a character; the decoder counts bits in an int.
+        const auto numCharacters = static_cast<std::uint64_t> (value.size() - dot - 1);
+        return numCharacters <= std::numeric_limits<int>::max() / 6 && size * 8 <= numCharacters * 6;
+    }
+
     /** As juce::ValueTree::fromXml has it: a "base64:" attribute that decodes is binary data under the rest of the
-        name, anything else is text. False when the name is one too many. */
+        name, anything else is text (see holdsItsSize). False when the name is one too many. */
     bool setProperty (juce::ValueTree& node, std::string_view name, const XML_Char* value)
     {
         const auto text = juce::String::fromUTF8 (value);
@@ -111,7 +141,7 @@ private:
         {
             juce::MemoryBlock data;
 
-            if (data.fromBase64Encoding (text))
+            if (holdsItsSize (value) && data.fromBase64Encoding (text))
             {
                 const auto* key = identifierOf (name.substr (base64Prefix.size()));
 

@@ -734,6 +734,58 @@ TEST_F (LayoutManagerTest, ANameStoredAsBinaryDataIsSavedAsText)
     EXPECT_TRUE (reopened.getRootTree().isEquivalentTo (manager.getRootTree()));
 }
 
+TEST_F (LayoutManagerTest, BinaryDataWhoseSizeItsCharactersCannotFillIsReadAsText)
+{
+    // JUCE writes "<size>.<base64>"; a size that is no plain number or more than the characters fill is text.
+    const auto written = juce::MemoryBlock ("Binary", 6).toBase64Encoding();
+    struct Case
+    {
+        juce::String value;
+        bool binary;
+    };
+    const Case cases[] = {
+        {written, true},
+        {"2026412103T-1:02:53.357Z", false},
+        {"2000000000.AAAA", false},
+        {"4.AAAA", false},
+        {"3.AAAA", true},
+        {"-5.AAAA", false},
+        {"+3.AAAA", false},
+        {".AAAA", false},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.value);
+        auto text = makeMinimalRootTree().toXmlString();
+        text = text.replace ("<RivuZentLayout name=\"Factory Layout\"",
+                             "<RivuZentLayout name=\"Factory Layout\" base64:blob=\"" + c.value + "\"");
+        folder.getChildFile ("Blob.rvl").replaceWithText (text);
+
+        LayoutManager manager (makeMinimalRootTree());
+        ASSERT_TRUE (manager.loadLayout (pathOf ("Blob.rvl")));
+        const auto root = manager.getRootTree();
+
+        if (c.binary)
+        {
+            ASSERT_NE (root["blob"].getBinaryData(), nullptr);
+            EXPECT_EQ (root["blob"].getBinaryData()->toBase64Encoding().upToFirstOccurrenceOf (".", false, false),
+                       c.value.upToFirstOccurrenceOf (".", false, false));
+        }
+        else
+        {
+            EXPECT_FALSE (root.hasProperty ("blob"));
+            EXPECT_EQ (root["base64:blob"].toString(), c.value);
+        }
+
+        // Either way the layout saves and opens again as the same tree.
+        ASSERT_TRUE (manager.saveLayout (pathOf ("Saved.rvl")));
+        LayoutManager reopened (makeMinimalRootTree());
+        ASSERT_TRUE (reopened.loadLayout (pathOf ("Saved.rvl")));
+        EXPECT_TRUE (reopened.getRootTree().isEquivalentTo (manager.getRootTree()));
+    }
+}
+
 TEST_F (LayoutManagerTest, ASaveIntoAReadOnlyFolderFailsAndChangesNothing)
 {
     auto root = makeRootTree (1, 0);
