@@ -45,10 +45,21 @@ void CreationComponent::wirePadLayoutActions()
     pad.setMidiSysexInterface (midiSysexInterface);
     pad.setUpdateLayoutNameCb ([this] (const std::string& name) { topModeBar.setLayoutName (name); });
 
-    // Still to come, one line each as the canvas gains them: the top bar's file buttons (setFileAction) and live
-    // callback (setLiveCallback), the tool bar's push, pull and slot (setPushAction, setPullAction, setSlotAction),
-    // received layouts (setLayoutReceiver), device data versions (setDataVersionReceiver), and the settings panel
-    // as the canvas's selection listener.
+    topModeBar.setFileAction (TopModeBar::openButton, [] (PadLayout& p) { p.buttonLoadClicked(); });
+    topModeBar.setFileAction (TopModeBar::newButton, [] (PadLayout& p) { p.buttonNewClicked(); });
+    topModeBar.setFileAction (TopModeBar::saveButton, [] (PadLayout& p) { p.buttonSaveClicked(); });
+    topModeBar.setFileAction (TopModeBar::saveAsButton, [] (PadLayout& p) { p.buttonSaveAsClicked(); });
+    topModeBar.setLiveCallback ([&pad] (bool on) { return pad.buttonLiveMode (on); });
+    pad.setLiveModeChangedCb ([this] (bool on)
+                              { topModeBar.getLiveButton().setToggleState (on, juce::dontSendNotification); });
+
+    toolCreationBar.setPushAction ([&pad] { pad.buttonPushClicked(); });
+    toolCreationBar.setPullAction ([&pad] { pad.buttonPullClicked(); });
+    toolCreationBar.setSlotAction ([&pad] (int slot) { pad.layoutIdChanged (slot); });
+
+    setLayoutReceiver ([&pad] (const Layout& layout) { pad.receiveLayoutFromPadCB (layout); });
+    setDataVersionReceiver ([&pad] (Version version) { pad.receiveRuviDataVersionCB (version); });
+    // Still to come: the settings panel as the canvas's selection listener.
 }
 
 PadLayout* CreationComponent::getPadLayout() noexcept

@@ -71,10 +71,7 @@ PadLayout* MainComponent::getPadLayout()
 bool MainComponent::confirmClose()
 {
     auto* pad = getPadLayout();
-    if (pad == nullptr || !pad->getLayoutManager().layoutNeedSave)
-        return true;
-
-    return NativeDialogs::get().askOkCancel (unsavedChangesTitle, closeQuestion);
+    return pad == nullptr || pad->alertLayoutNeedSaveBeforeExit();
 }
 
 std::function<void (halvane::TransferInfo, std::vector<std::uint8_t>&&)>

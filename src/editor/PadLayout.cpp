@@ -3,11 +3,13 @@
 #include "BinaryData.h"
 #include "device/MidiSysexInterface.h"
 #include "device/RuviProtocol.h"
+#include "device/UZip.h"
 #include "editor/ElementDefaults.h"
 #include "editor/ElementFactory.h"
 #include "model/GridElementInterface.h"
 #include "model/KeyboardInterface.h"
 #include "model/LayoutUtils.h"
+#include "model/PackedRecord.h"
 #include "platform/NativeDialogs.h"
 #include "resources/HelperText.h"
 
@@ -93,12 +95,14 @@ PadLayout::PadLayout (SideInfoPanel& sideInfoPanelToUse)
 PadLayout::~PadLayout()
 {
     live = false;
+    closing = true;
     stopTimer (kLiveResendTimerId);
     stopTimer (kEditGroupingTimerId);
+    // A send still running reads the file this canvas owns: end it before the file goes.
+    if (sendInProgress && midiSysexInterface != nullptr)
+        midiSysexInterface->getFileTransferMgr()->AbortSend();
     // The device leaves live mode and shows its stored layouts again.
-    if (midiSysexInterface != nullptr)
-        midiSysexInterface->sendToOutputs (juce::MidiMessage (
-            RuviProtocol::kReloadFromFlash.data(), (int) RuviProtocol::kReloadFromFlash.size(), 0.0));
+    sendToDevice (RuviProtocol::kReloadFromFlash.data(), RuviProtocol::kReloadFromFlash.size());
     layoutManager.getRootTree().removeListener (this);
     altButton.setLookAndFeel (nullptr);
     learnInterfaces.clear();
@@ -425,7 +429,8 @@ void PadLayout::switchAltMainLayout (bool alt)
     isAlt = alt;
     altButton.setToggleState (alt, juce::dontSendNotification);
     loadLayoutTree (getShownHalf());
-    // In live mode the device is told which half to play here.
+    if (live)
+        sendLiveHalfSelection();
 }
 
 void PadLayout::buttonAltClicked()
@@ -688,9 +693,14 @@ bool PadLayout::isInterestedInFileDrag (const juce::StringArray& files)
     return files.size() == 1 && LayoutManager::isLayoutFile (juce::File (files[0]));
 }
 
-void PadLayout::filesDropped (const juce::StringArray&, int, int)
+void PadLayout::filesDropped (const juce::StringArray& files, int, int)
 {
-    // Opening a dropped layout file belongs with the file actions.
+    if (files.size() != 1)
+        return;
+    const juce::File file (files[0]);
+    if (!LayoutManager::isLayoutFile (file) || !alertLayoutNeedSave())
+        return;
+    loadLayoutFile (file);
 }
 
 void PadLayout::timerCallback (int timerID)
@@ -700,7 +710,11 @@ void PadLayout::timerCallback (int timerID)
         dirty = false;
         layoutManager.undoManager.beginNewTransaction();
     }
-    // Timer 0 re-sends the layout in live mode.
+    else if (timerID == kLiveResendTimerId && live && dirty)
+    {
+        // A tick that finds a send still running leaves it alone; the next one catches up.
+        sendLayout (isAlt, false);
+    }
 }
 
 void PadLayout::noteTreeChanged()
@@ -745,4 +759,323 @@ void PadLayout::valueTreeChildRemoved (juce::ValueTree& parent, juce::ValueTree&
     {
         switchAltMainLayout (!isAlt);
     }
+}
+
+//==================================================================================================================
+// Layout files
+
+bool PadLayout::askToDropUnsavedChanges (const char* question)
+{
+    if (!layoutManager.layoutNeedSave)
+        return true;
+    return NativeDialogs::get().askOkCancel (kUnsavedChangesTitle, question);
+}
+
+bool PadLayout::alertLayoutNeedSave()
+{
+    return askToDropUnsavedChanges (kOpenQuestion);
+}
+
+bool PadLayout::alertLayoutNeedSaveBeforeExit()
+{
+    return askToDropUnsavedChanges (kCloseQuestion);
+}
+
+void PadLayout::buttonLoadClicked()
+{
+    if (!alertLayoutNeedSave())
+        return;
+    const auto file = NativeDialogs::get().chooseFileToOpen (kOpenDialogTitle, juce::File(), kLayoutFilePattern);
+    if (file != juce::File())
+        loadLayoutFile (file);
+}
+
+void PadLayout::buttonNewClicked()
+{
+    if (!alertLayoutNeedSave())
+        return;
+    layoutManager.createNewLayout();
+    loadLayoutTree (getShownHalf());
+}
+
+void PadLayout::buttonSaveClicked()
+{
+    if (layoutManager.layoutPath.empty())
+        buttonSaveAsClicked();
+    else
+        saveLayoutTo (juce::File (juce::String (layoutManager.layoutPath)));
+}
+
+void PadLayout::buttonSaveAsClicked()
+{
+    auto file = NativeDialogs::get().chooseFileToSave (kSaveDialogTitle, juce::File(), {}, true);
+    if (file == juce::File())
+        return;
+
+    if (file.getFileExtension() != LayoutManager::layoutFileExtension)
+    {
+        // The chooser only warned about the name it was given, not about this one.
+        file = juce::File (file.getFullPathName() + LayoutManager::layoutFileExtension);
+        if (file.exists() &&
+            !NativeDialogs::get().askOkCancel ("\"" + file.getFileName() + "\" already exists.", kOverwriteQuestion))
+            return;
+    }
+
+    saveLayoutTo (file);
+}
+
+void PadLayout::saveLayoutTo (const juce::File& file)
+{
+    if (!layoutManager.saveLayout (file.getFullPathName().toStdString()))
+        NativeDialogs::get().showMessageBox (kSaveFailedTitle,
+                                             "Nothing was written to " + file.getFullPathName() +
+                                                 ". Check that the folder exists and can be written to.");
+}
+
+bool PadLayout::loadLayoutFile (const juce::File& file)
+{
+    if (!layoutManager.loadLayout (file.getFullPathName().toStdString()))
+        return false;
+    loadLayoutTree (getShownHalf());
+    return true;
+}
+
+//==================================================================================================================
+// Device actions
+
+void PadLayout::sendToDevice (const std::uint8_t* bytes, std::size_t length)
+{
+    sendRawMidiMsg (bytes, (int) length);
+}
+
+void PadLayout::sendRawMidiMsg (const void* data, int length)
+{
+    if (midiSysexInterface == nullptr || data == nullptr || length <= 0)
+        return;
+
+    const auto* bytes = static_cast<const std::uint8_t*> (data);
+    switch (length)
+    {
+        case 1:
+            midiSysexInterface->sendToOutputs (juce::MidiMessage (bytes[0]));
+            break;
+        case 2:
+            midiSysexInterface->sendToOutputs (juce::MidiMessage (bytes[0], bytes[1]));
+            break;
+        case 3:
+            midiSysexInterface->sendToOutputs (juce::MidiMessage (bytes[0], bytes[1], bytes[2]));
+            break;
+        default:
+            midiSysexInterface->sendToOutputs (juce::MidiMessage (data, length, 0.0));
+            break;
+    }
+}
+
+void PadLayout::layoutIdChanged (int slot)
+{
+    if (slot >= 0 && slot < (int) CRUDInterface::kNumSlots)
+        layoutId = slot;
+}
+
+void PadLayout::buttonPushClicked()
+{
+    sendLayout (isAlt, true);
+}
+
+bool PadLayout::sendLayout (bool alt, bool save)
+{
+    if (sendInProgress)
+    {
+        // A push pressed during a live re-send follows it, so the layout is still stored.
+        if (save && !sendSaves)
+            pushWaiting = true;
+        return false;
+    }
+    if (alertNeedUpdate())
+        return false;
+
+    if (midiSysexInterface == nullptr)
+    {
+        if (save)
+            sendLayoutDone (false, save);
+        return false;
+    }
+
+    auto record = packed::filled<Layout>();
+    LayoutInterface::createDataStruct (layoutManager.currentLayout.getValueTree(), record);
+
+    crudInterface.clearSysExCallback();
+    crudInterface.ClearAllData();
+    crudInterface.setLayout ((std::uint8_t) layoutId, record);
+    crudInterface.setSysExCallback ([this] (const void* bytes, int length) { sendRawMidiMsg (bytes, length); });
+    crudInterface.setFileTransferCallback (
+        [this, save] (const std::uint8_t* data, std::size_t length, std::uint8_t slot)
+        { sendLayoutFile (data, length, slot, save); });
+    crudInterface.DumpWholeLayout ((std::uint8_t) layoutId, alt);
+    return sendInProgress;
+}
+
+void PadLayout::sendLayoutFile (const std::uint8_t* data, std::size_t length, std::uint8_t slot, bool save)
+{
+    // Without a link there is no transfer manager to take the file.
+    if (midiSysexInterface == nullptr || data == nullptr || slot >= CRUDInterface::kNumSlots)
+        return;
+
+    const std::uint8_t name[] = {
+        'L', 'Y', 'T', 'C', (std::uint8_t) ('0' + slot / 10), (std::uint8_t) ('0' + slot % 10)};
+
+    constexpr auto capacity = halvane::FileTransferManager::kCompressedLayoutMaxLength;
+    static_assert (capacity == uzip::maxCompressedLength (CRUDInterface::kLayoutSize));
+    if (length > CRUDInterface::kLayoutSize)
+        return;
+    sendBuffer = std::make_unique<std::uint8_t[]> (capacity);
+    const auto size = uzip::details::compress_inplace_all (data, length, sendBuffer.get());
+
+    sendInProgress = true;
+    sendSaves = save;
+    juce::Component::SafePointer<PadLayout> self (this);
+    const auto started = midiSysexInterface->getFileTransferMgr()->SendFile (halvane::FileTransferManager::kDeviceId,
+                                                                             name,
+                                                                             sizeof (name),
+                                                                             sendBuffer.get(),
+                                                                             size,
+                                                                             [self, save] (bool ok)
+                                                                             {
+                                                                                 if (self != nullptr)
+                                                                                     self->sendLayoutDone (ok, save);
+                                                                             });
+    if (!started)
+        sendLayoutDone (false, save);
+}
+
+void PadLayout::sendLayoutDone (bool ok, bool save)
+{
+    sendBuffer.reset();
+    sendInProgress = false;
+    if (closing)
+    {
+        pushWaiting = false;
+        return;
+    }
+
+    if (ok && save)
+        sendToDevice (RuviProtocol::kSaveToFlash.data(), RuviProtocol::kSaveToFlash.size());
+    else if (!ok && save)
+        NativeDialogs::get().showMessageBox (kSendFailedTitle,
+                                             "Layout " + juce::String (layoutId + 1) +
+                                                 " of the Ruvi Touch still holds its previous layout. Check "
+                                                 "that the Ruvi Touch is connected and push again.");
+    // A live re-send that fails stays quiet: the next edit sends again.
+
+    if (pushWaiting)
+    {
+        pushWaiting = false;
+        sendLayout (isAlt, true);
+    }
+}
+
+void PadLayout::sendLiveHalfSelection()
+{
+    const std::uint8_t channel16 = 0x0f;
+    const auto program = RuviProtocol::makeSlotSelectProgram ((std::uint8_t) layoutId, isAlt);
+    const std::uint8_t msb[] = {(std::uint8_t) (RuviProtocol::kSlotSelectBankMsb[0] | channel16),
+                                RuviProtocol::kSlotSelectBankMsb[1],
+                                RuviProtocol::kSlotSelectBankMsb[2]};
+    const std::uint8_t lsb[] = {(std::uint8_t) (RuviProtocol::kSlotSelectBankLsb[0] | channel16),
+                                RuviProtocol::kSlotSelectBankLsb[1],
+                                RuviProtocol::kSlotSelectBankLsb[2]};
+    const std::uint8_t pc[] = {(std::uint8_t) (program[0] | channel16), program[1]};
+    sendToDevice (msb, sizeof (msb));
+    sendToDevice (lsb, sizeof (lsb));
+    sendToDevice (pc, sizeof (pc));
+}
+
+bool PadLayout::buttonLiveMode (bool on)
+{
+    if (on)
+    {
+        if (alertNeedUpdate())
+            return false;
+        live = true;
+        dirty = true;
+        startTimer (kEditGroupingTimerId, kEditGroupingIntervalMs);
+        startTimer (kLiveResendTimerId, kLiveResendIntervalMs);
+        return true;
+    }
+
+    live = false;
+    stopTimer (kLiveResendTimerId);
+    sendToDevice (RuviProtocol::kReloadFromFlash.data(), RuviProtocol::kReloadFromFlash.size());
+    return true;
+}
+
+void PadLayout::buttonPullClicked()
+{
+    if (alertNeedUpdate())
+        return;
+    const auto request = RuviProtocol::makeLayoutPullRequest ((std::uint8_t) layoutId);
+    sendToDevice (request.data(), request.size());
+}
+
+void PadLayout::receiveLayoutFromPadCB (Layout layout)
+{
+    if (!alertLayoutNeedSave())
+        return;
+
+    auto root = RuviZentLayoutInterface::createTreeFromDataStruct (
+        kReceivedLayoutNamePrefix + std::to_string (layoutId + 1), LayoutUtils::createRuviZentVersion(), {layout});
+    if (!layoutManager.loadLayoutTree (root))
+        return;
+
+    // The device's layout is not the file's: a save must not write it over that file unasked.
+    layoutManager.layoutPath.clear();
+    loadLayoutTree (getShownHalf());
+}
+
+juce::String PadLayout::getGateTitle (int state)
+{
+    switch (state)
+    {
+        case gateDevelopmentVersion:
+            return "Ruvi Zent / Pad developement version";
+        case gateZentUpdateRequired:
+            return "Ruvi Zent update required";
+        case gateTouchUpdateRequired:
+            return "Ruvi Touch update required";
+        default:
+            return {};
+    }
+}
+
+bool PadLayout::receiveRuviDataVersionCB (Version const& version)
+{
+    const auto own = LayoutUtils::createRuviDataVersion();
+    if (own.getPrefix() != 'V' || version.getPrefix() != 'V')
+        versionGate = gateDevelopmentVersion;
+    else if (version.getMajor() == own.getMajor())
+        versionGate = gateOpen;
+    else if (version.getMajor() < own.getMajor())
+        versionGate = gateTouchUpdateRequired;
+    else
+        versionGate = gateZentUpdateRequired;
+
+    // Live mode ends with the gate closing, so its re-sends do not each raise the box.
+    if (versionGate != gateOpen && live)
+    {
+        buttonLiveMode (false);
+        if (liveModeChangedCb)
+            liveModeChangedCb (false);
+    }
+
+    return alertNeedUpdate();
+}
+
+bool PadLayout::alertNeedUpdate()
+{
+    if (versionGate == gateOpen)
+        return false;
+    const auto title = getGateTitle (versionGate);
+    if (title.isNotEmpty())
+        NativeDialogs::get().showMessageBox (title, kGateMessage);
+    return true;
 }

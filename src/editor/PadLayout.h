@@ -7,7 +7,9 @@
 #include "editor/ElementType.h"
 #include "editor/OutlineElement.h"
 #include "model/GridElement.h"
+#include "model/Layout.h"
 #include "model/LayoutManager.h"
+#include "model/Version.h"
 #include "widgets/LearnInterface.h"
 #include "widgets/SideInfoPanel.h"
 
@@ -47,6 +49,29 @@ public:
 
     static constexpr const char* kMaxElementsTitle = "Maximum number of elements reached";
     static constexpr const char* kMaxKeyboardsTitle = "Maximum number of keyboards reached";
+
+    static constexpr const char* kUnsavedChangesTitle = "Current layout has some unsaved changes which will be lost";
+    static constexpr const char* kOpenQuestion = "Do you want to still open new layout?";
+    static constexpr const char* kCloseQuestion = "Do you want to still close the Ruvi Zent ?";
+    static constexpr const char* kOpenDialogTitle = "Open Layout";
+    static constexpr const char* kSaveDialogTitle = "Save Layout";
+    static constexpr const char* kLayoutFilePattern = "*.rvl";
+    static constexpr const char* kOverwriteQuestion = "Do you want to overwrite it?";
+    static constexpr const char* kSaveFailedTitle = "The layout could not be saved";
+    static constexpr const char* kSendFailedTitle = "The layout was not sent";
+    static constexpr const char* kGateMessage = "Sending layout and Live mode are disabled";
+    static constexpr const char* kReceivedLayoutNamePrefix = "LayoutTouch_";
+
+    /** The version gate: open, or why device actions are refused. */
+    enum VersionGate
+    {
+        gateOpen = 0,
+        gateDevelopmentVersion = 1,
+        gateZentUpdateRequired = 2,
+        gateTouchUpdateRequired = 3
+    };
+    /** The box title of a closed gate state (empty for the open gate). */
+    static juce::String getGateTitle (int state);
 
     explicit PadLayout (SideInfoPanel& sideInfoPanel);
     ~PadLayout() override;
@@ -120,6 +145,51 @@ public:
     void setUpdateLayoutNameCb (std::function<void (const std::string&)> const& callback);
 
     //==============================================================================================================
+    // Layout files
+
+    /** Asks about unsaved changes, then opens a layout file the user chooses. */
+    void buttonLoadClicked();
+    /** Asks about unsaved changes, then starts an empty layout without a file. */
+    void buttonNewClicked();
+    /** Saves to the layout's file, or asks for one when it has none. */
+    void buttonSaveClicked();
+    /** Asks for a file (".rvl" is added when missing, an existing file is only replaced when confirmed), then saves
+        there. A save that fails says so. */
+    void buttonSaveAsClicked();
+    /** Opens a layout file; on success the canvas shows the same half of it. */
+    bool loadLayoutFile (const juce::File& file);
+    /** True when the layout has no unsaved changes or the user agreed to lose them before opening another. */
+    bool alertLayoutNeedSave();
+    /** The same question before the program closes. */
+    bool alertLayoutNeedSaveBeforeExit();
+
+    //==============================================================================================================
+    // Device actions
+
+    /** Sends the layout into the selected slot and, once the device has all of it, stores it there. */
+    void buttonPushClicked();
+    /** Asks the device for the layout of the selected slot; it arrives through receiveLayoutFromPadCB. */
+    void buttonPullClicked();
+    /** Switches live mode; false when refused (the toggle keeps its state). */
+    bool buttonLiveMode (bool on);
+    /** Sends the layout with the given half selected; with save the device stores it after a complete transfer.
+        False when nothing was started (a send runs, the gate is closed or there is no device link); a push asked
+        for while a live re-send runs is started as soon as that one ends. */
+    bool sendLayout (bool alt, bool save);
+    /** A short MIDI message (1 to 3 bytes) or a System Exclusive message to the device; nothing without a link. */
+    void sendRawMidiMsg (const void* data, int length);
+    /** The device slot (0 to 15) that push, pull and live mode use. */
+    void layoutIdChanged (int slot);
+    /** Adopts a layout the device sent (after the unsaved-changes question), named after the slot, without file. */
+    void receiveLayoutFromPadCB (Layout layout);
+    /** Sets the version gate from the device's data version; true, after a box, when the gate is closed. */
+    bool receiveRuviDataVersionCB (Version const& version);
+    /** False while the gate is open; otherwise shows the gate's box (states 1 to 3) and returns true. */
+    bool alertNeedUpdate();
+    /** Told whenever live mode ends or starts by itself (a closing gate), so the toggle can follow. */
+    void setLiveModeChangedCb (std::function<void (bool)> callback) { liveModeChangedCb = std::move (callback); }
+
+    //==============================================================================================================
     // State
 
     LayoutManager& getLayoutManager() noexcept { return layoutManager; }
@@ -137,6 +207,10 @@ public:
     /** The device link (not owned); with one set, the canvas's destruction sends the device back to its stored
         layouts. */
     void setMidiSysexInterface (MidiSysexInterface* link) noexcept { midiSysexInterface = link; }
+    bool isLive() const noexcept { return live; }
+    int getLayoutId() const noexcept { return layoutId; }
+    int getVersionGate() const noexcept { return versionGate; }
+    bool isSendInProgress() const noexcept { return sendInProgress; }
 
     //==============================================================================================================
     // Framework overrides
@@ -175,16 +249,28 @@ private:
     void copySelection();
     /** Applies the element's own rectangle rule to a copy of it placed at the rectangle; false when refused. */
     bool applyElementRule (juce::ValueTree copy, juce::Rectangle<int> r);
+    /** The unsaved-changes question with the given message; true when nothing is unsaved or OK was pressed. */
+    bool askToDropUnsavedChanges (const char* question);
+    /** Saves to the path; a failure is told in a box naming the file. */
+    void saveLayoutTo (const juce::File& file);
+    /** Compresses the slot's record and hands it to the transfer manager as "LYTC" plus the slot. */
+    void sendLayoutFile (const std::uint8_t* data, std::size_t length, std::uint8_t slot, bool save);
+    /** The end of a send: frees the file, stores it on the device after a good push, reports a failed one. */
+    void sendLayoutDone (bool ok, bool save);
+    /** The slot selection on channel 16, which switches the device's half in live mode. */
+    void sendLiveHalfSelection();
+    void sendToDevice (const std::uint8_t* bytes, std::size_t length);
 
     std::function<void (const std::string&)> updateLayoutNameCb;
+    std::function<void (bool)> liveModeChangedCb;
     juce::Colour padBackgroundColour{0xff242428};
     int cornerSize = 10;
     int borderThickness = 2;
     SideInfoPanel& sideInfoPanel;
     LayoutManager layoutManager;
-    [[maybe_unused]] bool live = false;
+    bool live = false;
     bool dirty = false;
-    [[maybe_unused]] int layoutId = 1;
+    int layoutId = 1;
     CRUDInterface crudInterface;
     MidiSysexInterface* midiSysexInterface = nullptr;
     juce::OwnedArray<BaseElement> elements;
@@ -197,8 +283,11 @@ private:
     juce::OwnedArray<LearnInterface> learnInterfaces;
     std::unique_ptr<std::uint8_t[]> sendBuffer;
     bool isAlt = false;
-    [[maybe_unused]] bool sendInProgress = false;
-    [[maybe_unused]] int versionGate = 0;
+    bool sendInProgress = false;
+    bool sendSaves = false;   // the send under way is a push
+    bool pushWaiting = false; // a push pressed while a live re-send ran
+    bool closing = false;     // the canvas is going: a send that ends now reports nothing
+    int versionGate = gateOpen;
     juce::Image padImage;
     float padImageScale = 1.0f;
     juce::Rectangle<int> padImageSize;

@@ -13,7 +13,11 @@ DeviceLinkRig::DeviceLinkRig (bool plugDevice)
         nullptr,
         &owner,
         [this] (halvane::TransferInfo info, std::vector<std::uint8_t>&& file)
-        { files.emplace_back (info, std::move (file)); },
+        {
+            files.emplace_back (info, std::move (file));
+            if (onFile)
+                onFile (files.back().first, files.back().second);
+        },
         [this] { return now.load(); });
     link->stopTimer();
     link->getFileTransferMgr()->stopTimer();

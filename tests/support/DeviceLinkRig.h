@@ -52,6 +52,8 @@ struct DeviceLinkRig
     MidiPorts::ScopedOverride portsOverride{ports};
     RecordingOwner owner;
     std::vector<std::pair<halvane::TransferInfo, std::vector<std::uint8_t>>> files;
+    /** Told of every file as it arrives (after it joined files), as the program's owner would be. */
+    std::function<void (const halvane::TransferInfo&, const std::vector<std::uint8_t>&)> onFile;
     std::unique_ptr<MidiSysexInterface> link;
     CRUDInterface store;
     std::vector<std::uint8_t> compressed; // the file of the push under way
