@@ -14,12 +14,9 @@ AppearancePanel::AppearancePanel (juce::String title, SwatchManager* swatches)
 
 AppearancePanel::~AppearancePanel()
 {
+    // Every colour row is owned by this panel or a subclass and dies with it, taking its listener list along; the
+    // subclasses' rows are already gone here, so the rows are not touched.
     colorSelectorZent.removeListener (this);
-    for (auto* row : colorSelectorItems)
-    {
-        row->colourButton.removeListener (this);
-        row->removeColorSelectorItemListener (this);
-    }
 
     if (swatchManager != nullptr && swatchManager->getColorSelectorZent() == &colorSelectorZent)
         swatchManager->setColorSelectorZent (nullptr);
