@@ -1,25 +1,14 @@
 #include "appearance/ChromaKeyboardAppearancePanel.h"
 
+#include "midipanels/SettingsPanelUtils.h"
+
 #include "model/KeyAttributesInterface.h"
 #include "model/KeyboardInterface.h"
 #include "model/NoteInterface.h"
 #include "model/ScaleInterface.h"
 
-const std::vector<std::pair<std::string, int>> ChromaKeyboardAppearancePanel::styleList{{"CUSTOM", 4095},
-                                                                                        {"MAJOR", 2741},
-                                                                                        {"MELMINOR", 2733},
-                                                                                        {"HARMINOR", 2477},
-                                                                                        {"ARABIC", 2483},
-                                                                                        {"DORIAN", 1709},
-                                                                                        {"AEOLIAN", 1453},
-                                                                                        {"PHRYGIAN", 1451},
-                                                                                        {"GYPSY", 1485},
-                                                                                        {"MIXOLIDIA", 1717},
-                                                                                        {"ROMANIAN", 1741},
-                                                                                        {"GYPSMINOR", 2509},
-                                                                                        {"JAPANESE", 419},
-                                                                                        {"SPANISH", 1467},
-                                                                                        {"BLUES", 1257}};
+const std::vector<std::pair<std::string, int>> ChromaKeyboardAppearancePanel::styleList =
+    SettingsPanelUtils::makeScaleListItems (SettingsPanelUtils::ScaleList::PianoAppearance);
 
 ChromaKeyboardAppearancePanel::ChromaKeyboardAppearancePanel (SwatchManager* swatches)
     : KeyboardAppearancePanel ("Keyboard ", swatches)
