@@ -21,8 +21,8 @@ void CheckboxItem::updateFromProperty()
         return;
 
     const auto on = (propertyHolder->getValueIntFromTree (valueTree) != 0) != inverted;
-    // Synchronous: when the toggle flips, buttonClicked writes the value back in its normalised form at once.
-    toggleButton.setToggleState (on, juce::sendNotificationSync);
+    // Only shown: a flip made here is no click, so nothing is written (a stored 5 stays 5 until the user clicks).
+    toggleButton.setToggleState (on, juce::dontSendNotification);
 }
 
 void CheckboxItem::buttonClicked (juce::Button* button)

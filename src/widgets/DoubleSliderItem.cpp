@@ -52,22 +52,20 @@ void DoubleSliderItem::updateFromProperty()
     if (propertyHolder == nullptr || maxPropertyHolder == nullptr)
         return;
 
-    const auto newMin = static_cast<double> (propertyHolder->getValueIntFromTree (valueTree));
-    const auto newMax = static_cast<double> (maxPropertyHolder->getValueIntFromTree (valueTree));
+    const auto storedMin = propertyHolder->getValueIntFromTree (valueTree);
+    const auto storedMax = maxPropertyHolder->getValueIntFromTree (valueTree);
 
-    // The slider keeps its thumbs ordered by cutting a value at the other thumb. Moving the value that goes away from
-    // the other one first shows an ordered stored pair exactly even when both move past each other's old place (a redo
-    // that raised both); otherwise the cut value would be written back, losing the stored value and the redo history.
-    if (newMin > slider.getMaxValue())
-    {
-        slider.setMaxValue (newMax, juce::sendNotificationAsync, false);
-        slider.setMinValue (newMin, juce::sendNotificationAsync, false);
-    }
-    else
-    {
-        slider.setMinValue (newMin, juce::sendNotificationAsync, false);
-        slider.setMaxValue (newMax, juce::sendNotificationAsync, false);
-    }
+    // Only shown, never reported: a refresh must not write. The slider cuts a thumb at the other one, so the thumbs
+    // are first opened to the whole range; then a stored pair in order shows exactly, whatever was shown before,
+    // and a minimum above its maximum shows both thumbs at the minimum while the tree keeps the pair as it is. The
+    // numbers tell the stored values.
+    slider.setMinValue (slider.getMinimum(), juce::dontSendNotification, false);
+    slider.setMaxValue (slider.getMaximum(), juce::dontSendNotification, false);
+    slider.setMinValue (static_cast<double> (storedMin), juce::dontSendNotification, false);
+    slider.setMaxValue (static_cast<double> (storedMax), juce::dontSendNotification, false);
+
+    SliderLabels::placeAtThumb (slider, static_cast<float> (slider.getMinValue()), minValueLabel, true, storedMin);
+    SliderLabels::placeAtThumb (slider, static_cast<float> (slider.getMaxValue()), maxValueLabel, false, storedMax);
 }
 
 void DoubleSliderItem::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& key)
@@ -81,6 +79,8 @@ void DoubleSliderItem::valueTreePropertyChanged (juce::ValueTree& tree, const ju
 
 void DoubleSliderItem::sliderValueChanged (juce::Slider*)
 {
+    // Refreshes do not notify, so this is the user moving a thumb: both values are written as the slider shows them
+    // (an unordered stored pair becomes the ordered pair on show, which is what the user moved).
     setValueLabel (static_cast<float> (slider.getMinValue()), minValueLabel, true);
     setValueLabel (static_cast<float> (slider.getMaxValue()), maxValueLabel, false);
 
@@ -107,6 +107,14 @@ void DoubleSliderItem::setValueLabel (float value, juce::Label& target, bool bel
 void DoubleSliderItem::resizedChild (const juce::Rectangle<int>& editorBounds)
 {
     slider.setBounds (editorBounds);
+
+    // A bound row tells the stored values, also a pair the slider cannot show as it is.
+    if (propertyHolder != nullptr && maxPropertyHolder != nullptr && valueTree.isValid())
+    {
+        updateFromProperty();
+        return;
+    }
+
     setValueLabel (static_cast<float> (slider.getMinValue()), minValueLabel, true);
     setValueLabel (static_cast<float> (slider.getMaxValue()), maxValueLabel, false);
 }

@@ -5,6 +5,8 @@
 /**
     A two-thumb slider row that edits a minimum and a maximum of one node, each through its own descriptor. The
     slider's range is that of the minimum's descriptor; the maximum's descriptor clamps the maximum when it is written.
+    The stored pair is only shown: a minimum above its maximum stays in the tree (both thumbs at the minimum, each
+    number telling its stored value) until the user moves a thumb, which writes both values as the slider shows them.
 */
 class DoubleSliderItem : public ItemComponent, public juce::Slider::Listener
 {

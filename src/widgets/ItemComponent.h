@@ -56,7 +56,8 @@ public:
     Type getLabelStyle() const noexcept { return labelStyle; }
     juce::Label& getLabel() noexcept { return label; }
 
-    /** Called after every write the row makes, with the bound node and the descriptor's key. */
+    /** Called after every write the row makes for a user's edit, with the bound node and the descriptor's key. A
+        refresh (binding, undo, redo, a change made elsewhere) never writes and never calls it. */
     std::function<void (juce::ValueTree&, const juce::Identifier&)> onPropertyChanging;
 
     /** Lays out the editor in the rectangle right of the label. */
@@ -65,7 +66,7 @@ public:
     /** Configures the editor from the descriptor (range, default entries); called whenever a descriptor is given. */
     virtual void setupFromProperty() = 0;
 
-    /** Shows the value the descriptor reads from the bound node. */
+    /** Shows the value the descriptor reads from the bound node; only shows it, never writes it back. */
     virtual void updateFromProperty() = 0;
 
     /** Refreshes the row when its own property of its own node changed (not a child's, not another key). */

@@ -43,9 +43,10 @@ void NonNumericSliderItem::setupFromProperty()
 
 void NonNumericSliderItem::updateFromProperty()
 {
+    // Only shown, without a change report: only the user's own moves of the slider write.
     if (propertyHolder != nullptr)
         slider.setValue (static_cast<double> (propertyHolder->getValueIntFromTree (valueTree)),
-                         juce::sendNotificationAsync);
+                         juce::dontSendNotification);
 }
 
 void NonNumericSliderItem::sliderValueChanged (juce::Slider*)

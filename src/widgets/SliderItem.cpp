@@ -26,13 +26,19 @@ void SliderItem::setupFromProperty()
 
 void SliderItem::updateFromProperty()
 {
-    if (propertyHolder != nullptr)
-        slider.setValue (static_cast<double> (propertyHolder->getValueIntFromTree (valueTree)),
-                         juce::sendNotificationAsync);
+    if (propertyHolder == nullptr)
+        return;
+
+    // Only shown: a refresh is no edit, so the slider must not report it (the report would write the shown value
+    // back). A stored value the slider cannot reach stays in the tree; the number still tells it.
+    const auto stored = propertyHolder->getValueIntFromTree (valueTree);
+    slider.setValue (static_cast<double> (stored), juce::dontSendNotification);
+    SliderLabels::placeAtThumb (slider, static_cast<float> (slider.getValue()), valueLabel, false, stored);
 }
 
 void SliderItem::sliderValueChanged (juce::Slider*)
 {
+    // Refreshes do not notify, so every report here is the user's (a drag, a click, a key).
     setValueLabel (static_cast<float> (slider.getValue()), valueLabel, false);
 
     if (propertyHolder == nullptr)
@@ -50,5 +56,10 @@ void SliderItem::setValueLabel (float value, juce::Label& target, bool below)
 void SliderItem::resizedChild (const juce::Rectangle<int>& editorBounds)
 {
     slider.setBounds (editorBounds);
-    setValueLabel (static_cast<float> (slider.getValue()), valueLabel, false);
+
+    // A bound row tells the stored value, also one the slider cannot reach.
+    if (propertyHolder != nullptr && valueTree.isValid())
+        updateFromProperty();
+    else
+        setValueLabel (static_cast<float> (slider.getValue()), valueLabel, false);
 }

@@ -4,7 +4,8 @@
 
 /**
     A row with a horizontal slider over the descriptor's range and the value as a number that follows the thumb.
-    Every change of the slider writes its integer part; a change in the tree reaches the slider asynchronously.
+    Every move of the slider by the user writes its integer part; a change in the tree is only shown, never written
+    back (a stored value out of range stays as it is, shown at the nearer end with its own number).
 */
 class SliderItem : public ItemComponent, public juce::Slider::Listener
 {

@@ -12,8 +12,13 @@ void style (juce::Label& label, juce::Justification justification)
 
 void placeAtThumb (const juce::Slider& slider, float v, juce::Label& label, bool below)
 {
+    placeAtThumb (slider, v, label, below, static_cast<juce::int64> (v));
+}
+
+void placeAtThumb (const juce::Slider& slider, float v, juce::Label& label, bool below, juce::int64 stored)
+{
     const auto p = slider.getPositionOfValue (static_cast<double> (v));
-    label.setText (juce::String (static_cast<juce::int64> (v)), juce::dontSendNotification);
+    label.setText (juce::String (stored), juce::dontSendNotification);
 
     const auto bounds = slider.getBounds();
     const auto c = bounds.getY() + bounds.getHeight() / 2;

@@ -13,4 +13,7 @@ void style (juce::Label& label, juce::Justification justification);
     with below set, under it. Coordinates are those of the row that holds both the slider and the label.
 */
 void placeAtThumb (const juce::Slider& slider, float v, juce::Label& label, bool below);
+
+/** The same, but the label reads the stored value: one the slider cannot reach is still told as it is. */
+void placeAtThumb (const juce::Slider& slider, float v, juce::Label& label, bool below, juce::int64 stored);
 } // namespace SliderLabels

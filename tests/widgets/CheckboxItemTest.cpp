@@ -80,7 +80,7 @@ TEST (CheckboxItem, ShowsAndWritesTheValueXorInverted)
     }
 }
 
-TEST (CheckboxItem, BindingAFlippingToggleWritesTheValueBackAtOnce)
+TEST (CheckboxItem, BindingOnlyShowsTheValue)
 {
     juce::UndoManager undo;
     CheckboxItem row ("Disabled", &PressureTuneInterface::propDisabled, ItemComponent::Default);
@@ -89,23 +89,35 @@ TEST (CheckboxItem, BindingAFlippingToggleWritesTheValueBackAtOnce)
 
     auto off = pressureNode (0);
     row.setPropertyCallback (off, &undo);
-    EXPECT_EQ (changes, 0) << "nothing flips, nothing is called";
-
     auto on = pressureNode (1);
     row.setPropertyCallback (on, &undo);
-    EXPECT_EQ (changes, 1) << "called before setPropertyCallback returns";
     EXPECT_TRUE (row.getToggleButton().getToggleState());
-    EXPECT_FALSE (undo.canUndo()) << "writing the same value back is no change";
+    testsupport::drainMessageLoop();
+    EXPECT_EQ (changes, 0) << "a flip that shows a value is no click";
+    EXPECT_FALSE (undo.canUndo());
+
+    // A change made elsewhere, and its undo, flip the toggle without a report either.
+    off.setProperty (disabledKey(), 1, &undo);
+    row.setPropertyCallback (off, &undo);
+    ASSERT_TRUE (undo.undo());
+    EXPECT_FALSE (row.getToggleButton().getToggleState());
+    EXPECT_EQ (changes, 0);
+    EXPECT_TRUE (undo.canRedo());
 }
 
-TEST (CheckboxItem, NormalisesAStoredValueOtherThanOneWhenItFlips)
+TEST (CheckboxItem, AStoredValueOtherThanOneIsKeptUntilAClick)
 {
     juce::UndoManager undo;
     CheckboxItem row ("Disabled", &PressureTuneInterface::propDisabled, ItemComponent::Default);
     auto node = pressureNode (5);
     row.setPropertyCallback (node, &undo);
     EXPECT_TRUE (row.getToggleButton().getToggleState());
-    EXPECT_EQ (node[disabledKey()], juce::var (juce::int64{1}));
+    testsupport::drainMessageLoop();
+    EXPECT_EQ (node[disabledKey()], juce::var (5));
+    EXPECT_FALSE (undo.canUndo());
+
+    click (row);
+    EXPECT_EQ (node[disabledKey()], juce::var (juce::int64{0}));
 }
 
 TEST (CheckboxItem, AnInvalidNodeShowsOnExactlyWhenInvertedAndTakesNoEdits)

@@ -47,8 +47,7 @@ TEST (DoubleSliderItem, BindingShowsBothStoredValuesAndWritesNothing)
     EXPECT_EQ (shown (row), Shown (10.0, 100.0));
     testsupport::drainMessageLoop();
 
-    const std::vector<juce::Identifier> expectedKeys{minDescriptor->getProperty(), maxDescriptor->getProperty()};
-    EXPECT_EQ (keys, expectedKeys) << "one coalesced report, minimum key first";
+    EXPECT_TRUE (keys.empty()) << "showing the values is no edit";
     EXPECT_EQ (stored (node), Pair (10, 100));
     EXPECT_FALSE (undo.canUndo());
     EXPECT_EQ (row.getMinValueLabel().getText(), "10");
@@ -57,15 +56,52 @@ TEST (DoubleSliderItem, BindingShowsBothStoredValuesAndWritesNothing)
     EXPECT_EQ (row.getMaxValueLabel().getY(), -5) << "the maximum's number sits above it";
 }
 
-TEST (DoubleSliderItem, AnUnorderedStoredPairIsOrderedByTheChangeReport)
+TEST (DoubleSliderItem, AnUnorderedStoredPairStaysUntilTheUserMovesAThumb)
 {
-    auto node = pressureNode (30, 20);
-    juce::UndoManager undo;
-    DoubleSliderItem row ("Range", minDescriptor, maxDescriptor, ItemComponent::Default);
-    row.setPropertyCallback (node, &undo);
-    EXPECT_EQ (shown (row), Shown (20.0, 20.0));
-    testsupport::drainMessageLoop();
-    EXPECT_EQ (stored (node), Pair (20, 20));
+    struct Case
+    {
+        Pair storedPair;
+        Shown shownBefore;
+        Shown shownAfter;
+    };
+    // Whatever the slider showed before: a fresh row, one that showed a wide pair, one that showed a high pair.
+    const Case cases[] = {{{30, 20}, {0.0, 0.0}, {30.0, 30.0}},
+                          {{30, 20}, {0.0, 127.0}, {30.0, 30.0}},
+                          {{127, 0}, {90.0, 100.0}, {127.0, 127.0}},
+                          {{100, 20}, {5.0, 10.0}, {100.0, 100.0}}};
+
+    for (const auto& c : cases)
+    {
+        auto shownFirst = pressureNode ((int) c.shownBefore.first, (int) c.shownBefore.second);
+        auto node = pressureNode ((int) c.storedPair.first, (int) c.storedPair.second);
+        juce::UndoManager undo;
+        DoubleSliderItem row ("Range", minDescriptor, maxDescriptor, ItemComponent::Default);
+        row.setBounds (0, 0, 300, 30);
+        int changes = 0;
+        row.onPropertyChanging = [&] (juce::ValueTree&, const juce::Identifier&) { ++changes; };
+
+        row.setPropertyCallback (shownFirst, &undo);
+        ASSERT_EQ (shown (row), c.shownBefore);
+        row.setPropertyCallback (node, &undo);
+        EXPECT_EQ (shown (row), c.shownAfter) << "as near as the slider can";
+        EXPECT_EQ (row.getMinValueLabel().getText(), juce::String (c.storedPair.first));
+        EXPECT_EQ (row.getMaxValueLabel().getText(), juce::String (c.storedPair.second));
+        testsupport::drainMessageLoop();
+        EXPECT_EQ (stored (node), c.storedPair);
+        EXPECT_EQ (stored (shownFirst), Pair (c.shownBefore.first, c.shownBefore.second));
+        EXPECT_EQ (changes, 0);
+        EXPECT_FALSE (undo.canUndo());
+
+        // The user moves the minimum's thumb: both values are written as the slider then shows them, in one step.
+        undo.beginNewTransaction();
+        row.getSlider().setMinValue (c.shownAfter.first - 10.0, juce::sendNotificationSync);
+        EXPECT_EQ (stored (node), Pair ((juce::int64) c.shownAfter.first - 10, (juce::int64) c.shownAfter.second));
+        EXPECT_EQ (changes, 2);
+        ASSERT_TRUE (undo.undo());
+        EXPECT_FALSE (undo.canUndo());
+        EXPECT_EQ (stored (node), c.storedPair);
+        EXPECT_EQ (shown (row), c.shownAfter);
+    }
 }
 
 TEST (DoubleSliderItem, TheMaximumIsClampedByItsOwnDescriptor)

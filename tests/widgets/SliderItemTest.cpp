@@ -21,7 +21,7 @@ juce::ValueTree pressureNode (int minValue)
 }
 } // namespace
 
-TEST (SliderItem, ShowsTheStoredValueOnTheNextTurnAndWritesItBackUnchanged)
+TEST (SliderItem, ShowsTheStoredValueAtOnceAndNeverReportsIt)
 {
     auto node = pressureNode (64);
     juce::UndoManager undo;
@@ -31,21 +31,16 @@ TEST (SliderItem, ShowsTheStoredValueOnTheNextTurnAndWritesItBackUnchanged)
     EXPECT_EQ (row.getSlider().getMaximum(), 127.0);
 
     int changes = 0;
-    row.onPropertyChanging = [&] (juce::ValueTree&, const juce::Identifier& key)
-    {
-        EXPECT_EQ (key, minKey());
-        ++changes;
-    };
+    row.onPropertyChanging = [&] (juce::ValueTree&, const juce::Identifier&) { ++changes; };
 
     row.setPropertyCallback (node, &undo);
     EXPECT_EQ (row.getSlider().getValue(), 64.0);
-    EXPECT_EQ (changes, 0) << "the slider reports asynchronously";
-
-    testsupport::drainMessageLoop();
-    EXPECT_EQ (changes, 1);
     EXPECT_EQ (row.getValueLabel().getText(), "64");
     const auto thumb = static_cast<int> (row.getSlider().getPositionOfValue (64.0) + 95.0f);
     EXPECT_EQ (row.getValueLabel().getBounds(), juce::Rectangle<int> (thumb - 25, -5, 50, 20));
+
+    testsupport::drainMessageLoop();
+    EXPECT_EQ (changes, 0) << "showing a value is no edit";
     EXPECT_FALSE (undo.canUndo());
 }
 
@@ -118,16 +113,22 @@ TEST (SliderItem, PlacesTheValueLabelAboveOrBelowTheThumb)
     EXPECT_FALSE (self || children) << "drags must reach the slider";
 }
 
-TEST (SliderItem, AStoredValueOutsideTheRangeIsShownAtTheEndAndWrittenAsIt)
+TEST (SliderItem, AStoredValueOutsideTheRangeIsShownAtTheEndAndKeptUntilTheUserMovesTheSlider)
 {
     PropertyHolder<unsigned char> narrow ("minValue", 10, 20, "minValue");
     auto node = pressureNode (64);
     juce::UndoManager undo;
     SliderItem row ("Min", &narrow, ItemComponent::Default);
+    row.setBounds (0, 0, 300, 30);
     row.setPropertyCallback (node, &undo);
     EXPECT_EQ (row.getSlider().getValue(), 20.0);
+    EXPECT_EQ (row.getValueLabel().getText(), "64") << "the number tells the stored value";
     testsupport::drainMessageLoop();
-    EXPECT_EQ (node[minKey()], juce::var (juce::int64{20}));
+    EXPECT_EQ (node[minKey()], juce::var (64));
+    EXPECT_FALSE (undo.canUndo());
+
+    row.getSlider().setValue (15.0, juce::sendNotificationSync);
+    EXPECT_EQ (narrow.getValueIntFromTree (node), 15);
     EXPECT_TRUE (undo.canUndo());
 }
 
@@ -160,7 +161,7 @@ TEST (NonNumericSliderItem, PutsItsEndTextsAboveTheSliderAndWritesWithoutANumber
     EXPECT_EQ (row.getSlider().getValue(), 10.0);
 }
 
-TEST (SliderItem, CoalescesRefreshesIntoOneReportAndStaysQuietWhenNothingMoves)
+TEST (SliderItem, ChangesMadeElsewhereAreShownWithoutAReport)
 {
     auto node = pressureNode (64);
     juce::UndoManager undo;
@@ -169,18 +170,17 @@ TEST (SliderItem, CoalescesRefreshesIntoOneReportAndStaysQuietWhenNothingMoves)
     row.setPropertyCallback (node, &undo);
     testsupport::drainMessageLoop();
 
-    std::vector<juce::int64> reported;
-    row.onPropertyChanging = [&] (juce::ValueTree& changed, const juce::Identifier&)
-    { reported.push_back (PressureTuneInterface::propMinValue.getValueIntFromTree (changed)); };
+    int changes = 0;
+    row.onPropertyChanging = [&] (juce::ValueTree&, const juce::Identifier&) { ++changes; };
 
     node.setProperty (minKey(), 10, &undo);
     node.setProperty (minKey(), 20, &undo);
     node.setProperty (minKey(), 30, &undo);
-    testsupport::drainMessageLoop();
-    EXPECT_EQ (reported, std::vector<juce::int64>{30}) << "one report with the final value";
+    EXPECT_EQ (row.getSlider().getValue(), 30.0);
     EXPECT_EQ (row.getValueLabel().getText(), "30");
-
-    row.setPropertyCallback (node, &undo); // shows what it already shows
+    ASSERT_TRUE (undo.undo());
     testsupport::drainMessageLoop();
-    EXPECT_EQ (reported.size(), 1u);
+    EXPECT_EQ (row.getSlider().getValue(), 64.0);
+    EXPECT_EQ (changes, 0);
+    EXPECT_TRUE (undo.canRedo()) << "showing the undone value must not write a new step";
 }
