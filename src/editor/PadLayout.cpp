@@ -98,6 +98,7 @@ PadLayout::~PadLayout()
     closing = true;
     stopTimer (kLiveResendTimerId);
     stopTimer (kEditGroupingTimerId);
+    stopTimer (kPullWatchTimerId);
     // A send still running reads the file this canvas owns: end it before the file goes.
     if (sendInProgress && midiSysexInterface != nullptr)
         midiSysexInterface->getFileTransferMgr()->AbortSend();
@@ -292,7 +293,11 @@ void PadLayout::dragEnd (juce::Rectangle<int> target)
         return;
     }
 
-    if (!isInsidePad (target) || !applyElementRule (copy, target))
+    // An element of width or height 0 (only a file holds one) overlaps nothing, not even itself: a click on it
+    // would copy it in place.
+    if (target.isEmpty() || !isInsidePad (target) || !applyElementRule (copy, target))
+        return;
+    if (LayoutUtils::getGeometryInterfaceFromElementTree (copy).getPosition().isEmpty())
         return;
     addElementToLayout (copy);
 }
@@ -496,13 +501,17 @@ void PadLayout::changeButtonType (GridElement::Type const& type)
     if (!isButtonType (current) || current == (juce::int64) type)
         return;
 
-    getShownHalf().removeChild (tree, &layoutManager.undoManager);
-
     ElementDefaults::setButtonAttributes (record, type);
     if (type == GridElement::Type::ButtonProgramChange)
         record.getAnimations() = ElementDefaults::createDefaultAnimations();
 
-    addElementToLayout (GridElementInterface::createTreeFromDataStruct (record));
+    // The button of the new kind takes the old one's place in the half, checked neither for its place nor for the
+    // half's budget: a file may have left it partly off the pad, over another element or in an overfull half, and
+    // a kind change must not lose it. Both steps fall into one undo transaction.
+    auto half = getShownHalf();
+    const auto index = half.indexOf (tree);
+    half.removeChild (tree, &layoutManager.undoManager);
+    half.addChild (GridElementInterface::createTreeFromDataStruct (record), index, &layoutManager.undoManager);
 }
 
 void PadLayout::copySelection()
@@ -714,6 +723,10 @@ void PadLayout::timerCallback (int timerID)
     {
         // A tick that finds a send still running leaves it alone; the next one catches up.
         sendLayout (isAlt, false);
+    }
+    else if (timerID == kPullWatchTimerId)
+    {
+        watchPull();
     }
 }
 
@@ -1013,12 +1026,67 @@ void PadLayout::buttonPullClicked()
 {
     if (alertNeedUpdate())
         return;
+
+    pullSlot = layoutId;
+    pullWaiting = true;
+    pullIdleMs = 0;
+
+    if (midiSysexInterface == nullptr || !midiSysexInterface->isConnected())
+    {
+        endPull (false);
+        return;
+    }
+
     const auto request = RuviProtocol::makeLayoutPullRequest ((std::uint8_t) layoutId);
     sendToDevice (request.data(), request.size());
+    startTimer (kPullWatchTimerId, kPullWatchIntervalMs);
+}
+
+void PadLayout::watchPull()
+{
+    if (!pullWaiting)
+    {
+        stopTimer (kPullWatchTimerId);
+        return;
+    }
+
+    if (midiSysexInterface == nullptr || !midiSysexInterface->isConnected())
+    {
+        endPull (false);
+        return;
+    }
+
+    // A file under way has time-outs of its own; the wait counts only while nothing comes in. A transfer that the
+    // device cancels or that breaks off ends without a file, and the wait runs out after it.
+    if (midiSysexInterface->getFileTransferMgr()->isReceiving())
+    {
+        pullIdleMs = 0;
+        return;
+    }
+
+    pullIdleMs += kPullWatchIntervalMs;
+    if (pullIdleMs >= kPullAnswerTimeoutMs)
+        endPull (false);
+}
+
+void PadLayout::endPull (bool received)
+{
+    const auto wasWaiting = pullWaiting;
+    pullWaiting = false;
+    stopTimer (kPullWatchTimerId);
+
+    if (wasWaiting && !received && !closing)
+        NativeDialogs::get().showMessageBox (kReceiveFailedTitle,
+                                             "Layout " + juce::String (pullSlot + 1) +
+                                                 " could not be read from the Ruvi Touch. Check that the Ruvi "
+                                                 "Touch is connected and pull again.");
 }
 
 void PadLayout::receiveLayoutFromPadCB (Layout layout)
 {
+    // The pulled layout is here; what the user then does with it is no failure of the pull.
+    endPull (true);
+
     if (!alertLayoutNeedSave())
         return;
 

@@ -46,6 +46,10 @@ public:
     static constexpr int kEditGroupingTimerId = 1;
     static constexpr int kLiveResendIntervalMs = 150;
     static constexpr int kEditGroupingIntervalMs = 500;
+    static constexpr int kPullWatchTimerId = 2;
+    static constexpr int kPullWatchIntervalMs = 100;
+    /** How long a pull waits while no file comes in from the device before it tells the user. */
+    static constexpr int kPullAnswerTimeoutMs = 2000;
 
     static constexpr const char* kMaxElementsTitle = "Maximum number of elements reached";
     static constexpr const char* kMaxKeyboardsTitle = "Maximum number of keyboards reached";
@@ -59,6 +63,7 @@ public:
     static constexpr const char* kOverwriteQuestion = "Do you want to overwrite it?";
     static constexpr const char* kSaveFailedTitle = "The layout could not be saved";
     static constexpr const char* kSendFailedTitle = "The layout was not sent";
+    static constexpr const char* kReceiveFailedTitle = "The layout was not received";
     static constexpr const char* kGateMessage = "Sending layout and Live mode are disabled";
     static constexpr const char* kReceivedLayoutNamePrefix = "LayoutTouch_";
 
@@ -111,6 +116,8 @@ public:
 
     void initDragElements();
     void dragElements (juce::Rectangle<int> target, juce::Point<int> delta);
+    /** The end of a press on an element: with one element selected, a copy of it goes to the target when that has
+        a size, passes the element's own rectangle rule and lies free (an Alt-drag duplicate). */
     void dragEnd (juce::Rectangle<int> target);
     void activateOutline (juce::Rectangle<int> r, juce::Colour colour);
     void deactivateOutline();
@@ -136,7 +143,8 @@ public:
 
     /** Creates the default element of the palette kind at a grid corner (a palette drop). */
     bool createElementAtLocation (juce::Point<int> point, ElementType const& type);
-    /** Turns the one selected button into a button of another kind (10, 11 or 12), in one undo step. */
+    /** Turns the one selected button into a button of another kind (10, 11 or 12) at the same place in the half and
+        on the pad, in one undo step. */
     void changeButtonType (GridElement::Type const& type);
 
     /** Reads the root's name and hands it to the layout-name callback, when one is set. */
@@ -168,7 +176,9 @@ public:
 
     /** Sends the layout into the selected slot and, once the device has all of it, stores it there. */
     void buttonPushClicked();
-    /** Asks the device for the layout of the selected slot; it arrives through receiveLayoutFromPadCB. */
+    /** Asks the device for the layout of the selected slot; it arrives through receiveLayoutFromPadCB. A pull that
+        gets no layout (no device, no answer, a transfer that ends without a file) says so in one box and changes
+        nothing. */
     void buttonPullClicked();
     /** Switches live mode; false when refused (the toggle keeps its state). */
     bool buttonLiveMode (bool on);
@@ -211,6 +221,8 @@ public:
     int getLayoutId() const noexcept { return layoutId; }
     int getVersionGate() const noexcept { return versionGate; }
     bool isSendInProgress() const noexcept { return sendInProgress; }
+    /** True from a pull request until its layout arrives or the pull is given up. */
+    bool isPullWaiting() const noexcept { return pullWaiting; }
 
     //==============================================================================================================
     // Framework overrides
@@ -257,6 +269,10 @@ private:
     void sendLayoutFile (const std::uint8_t* data, std::size_t length, std::uint8_t slot, bool save);
     /** The end of a send: frees the file, stores it on the device after a good push, reports a failed one. */
     void sendLayoutDone (bool ok, bool save);
+    /** A pull tick: gives up once the device is gone or has sent nothing for kPullAnswerTimeoutMs. */
+    void watchPull();
+    /** Stops waiting for the pulled layout; with the box when it did not come. */
+    void endPull (bool received);
     /** The slot selection on channel 16, which switches the device's half in live mode. */
     void sendLiveHalfSelection();
     void sendToDevice (const std::uint8_t* bytes, std::size_t length);
@@ -287,6 +303,9 @@ private:
     bool sendSaves = false;   // the send under way is a push
     bool pushWaiting = false; // a push pressed while a live re-send ran
     bool closing = false;     // the canvas is going: a send that ends now reports nothing
+    bool pullWaiting = false; // a pull request is out and its layout has not come
+    int pullSlot = 0;         // the slot that was asked for
+    int pullIdleMs = 0;       // how long the pull has seen no file coming in
     int versionGate = gateOpen;
     juce::Image padImage;
     float padImageScale = 1.0f;

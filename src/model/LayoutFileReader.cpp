@@ -1,5 +1,7 @@
 #include "model/LayoutFileReader.h"
 
+#include "model/LayoutFileText.h"
+
 #include <expat.h>
 
 #include <algorithm>
@@ -135,7 +137,7 @@ private:
         name, anything else is text (see holdsItsSize). False when the name is one too many. */
     bool setProperty (juce::ValueTree& node, std::string_view name, const XML_Char* value)
     {
-        const auto text = juce::String::fromUTF8 (value);
+        const auto text = LayoutFileText::fromFileText (juce::String::fromUTF8 (value));
 
         if (hasBase64Prefix (name))
         {
@@ -244,22 +246,23 @@ juce::ValueTree LayoutFileReader::readFile (const juce::File& file)
 
     TreeBuilder builder (parser.get());
     constexpr int chunkSize = 1 << 16;
+    std::vector<char> chunk (chunkSize);
+    std::string pending, rewritten;
 
     for (;;)
     {
-        auto* buffer = XML_GetBuffer (parser.get(), chunkSize);
-
-        if (buffer == nullptr)
-            return {};
-
-        const auto numRead = in.read (buffer, chunkSize);
+        const auto numRead = in.read (chunk.data(), chunkSize);
 
         if (numRead < 0 || in.getStatus().failed())
             return {};
 
         const auto isFinal = numRead == 0;
+        rewritten.clear();
+        LayoutFileText::rewriteReferences (chunk.data(), (std::size_t) numRead, pending, isFinal, rewritten);
 
-        if (XML_ParseBuffer (parser.get(), numRead, isFinal ? XML_TRUE : XML_FALSE) != XML_STATUS_OK)
+        if (rewritten.size() > (std::size_t) std::numeric_limits<int>::max() ||
+            XML_Parse (parser.get(), rewritten.data(), (int) rewritten.size(), isFinal ? XML_TRUE : XML_FALSE) !=
+                XML_STATUS_OK)
             return {};
 
         if (isFinal)

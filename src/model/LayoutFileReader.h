@@ -14,6 +14,10 @@
     instruction after the root element has begun, no attribute given twice (a "base64:" attribute counts under the
     name after the prefix), elements at most maxElementNesting deep and with at most maxAttributesPerElement
     attributes, at most maxDistinctNames names of elements and attributes. Anything else is refused as a whole.
+
+    One exception to XML 1.0: references to the control characters 1-31 that XML forbids (&#1;), which files
+    written before LayoutFileText's form hold, are taken. Every attribute is read back through LayoutFileText, so
+    the texts that the program saved read back exactly as they were.
 */
 class LayoutFileReader
 {

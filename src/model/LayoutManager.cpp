@@ -2,6 +2,7 @@
 
 #include "model/Layout.h"
 #include "model/LayoutFileReader.h"
+#include "model/LayoutFileText.h"
 #include "model/LayoutTagInterface.h"
 #include "model/LayoutUtils.h"
 #include "platform/FolderSync.h"
@@ -131,6 +132,8 @@ bool LayoutManager::saveLayout (const std::string& filePath)
     const auto& nameKey = RuviZentLayoutInterface::propLayoutName.property;
     xml->removeAttribute ("base64:" + nameKey.toString());
     xml->setAttribute (nameKey, name);
+    // Control characters in texts are written in a form that XML 1.0 allows and the reader turns back.
+    LayoutFileText::toFileText (*xml);
 
     if (!writeXmlReplacing (*xml, target))
         return false;

@@ -43,7 +43,8 @@ public:
 
     /**
         Names the layout after the file and writes it there. The path must end in ".rvl" exactly (letter case
-        included) and have a non-empty name before it.
+        included) and have a non-empty name before it. Texts are written in LayoutFileText's form, so control
+        characters in them open again as they were.
 
         The file is written beside the target first, checked to hold every byte of the document, and then moved over
         it, so a failed save (a full disk included) leaves any file already at the target as it was. Only a complete

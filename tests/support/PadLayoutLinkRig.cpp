@@ -44,10 +44,11 @@ PadLayoutLinkRig::~PadLayoutLinkRig()
 
 void PadLayoutLinkRig::adoptTimers()
 {
-    const int ids[] = {PadLayout::kLiveResendTimerId, PadLayout::kEditGroupingTimerId};
+    const int ids[] = {PadLayout::kLiveResendTimerId, PadLayout::kEditGroupingTimerId, PadLayout::kPullWatchTimerId};
     const std::uint32_t intervals[] = {(std::uint32_t) PadLayout::kLiveResendIntervalMs,
-                                       (std::uint32_t) PadLayout::kEditGroupingIntervalMs};
-    for (int i = 0; i < 2; ++i)
+                                       (std::uint32_t) PadLayout::kEditGroupingIntervalMs,
+                                       (std::uint32_t) PadLayout::kPullWatchIntervalMs};
+    for (int i = 0; i < numTimers; ++i)
     {
         if (pad.isTimerRunning (ids[i]))
         {
@@ -65,9 +66,10 @@ void PadLayoutLinkRig::advance (std::uint32_t ms)
 
 bool PadLayoutLinkRig::advanceUntil (const std::function<bool()>& done, std::uint32_t maxMs)
 {
-    const int ids[] = {PadLayout::kLiveResendTimerId, PadLayout::kEditGroupingTimerId};
+    const int ids[] = {PadLayout::kLiveResendTimerId, PadLayout::kEditGroupingTimerId, PadLayout::kPullWatchTimerId};
     const std::uint32_t intervals[] = {(std::uint32_t) PadLayout::kLiveResendIntervalMs,
-                                       (std::uint32_t) PadLayout::kEditGroupingIntervalMs};
+                                       (std::uint32_t) PadLayout::kEditGroupingIntervalMs,
+                                       (std::uint32_t) PadLayout::kPullWatchIntervalMs};
     for (std::uint32_t i = 0; i < maxMs; ++i)
     {
         adoptTimers();
@@ -82,12 +84,12 @@ bool PadLayoutLinkRig::advanceUntil (const std::function<bool()>& done, std::uin
             link.link->timerCallback();
         }
         adoptTimers();
-        for (int t = 0; t < 2; ++t)
+        for (int t = 0; t < numTimers; ++t)
         {
             if (scheduled[t] && (std::int32_t) (link.now.load() - due[t]) >= 0)
             {
-                // Periodic, like the framework's timers; a stopped live timer is not rescheduled.
-                if (t == 0 && !pad.isLive())
+                // Periodic, like the framework's timers; a stopped live or pull timer is not rescheduled.
+                if ((t == 0 && !pad.isLive()) || (t == 2 && !pad.isPullWaiting()))
                 {
                     scheduled[t] = false;
                     continue;

@@ -12,9 +12,10 @@ namespace testsupport
 /** The pad canvas on the device link of a DeviceLinkRig, the simulated Ruvi Touch plugged in and connected.
 
     Files the device sends are turned into layout records and handed to the canvas as the main component does.
-    The canvas's two timers run on the rig's fake clock: advance moves it on millisecond by millisecond, steps
-    the transfer manager, polls the device every 200 ms and fires the live re-send (150 ms) and edit-grouping (500 ms)
-   ticks when they are due, counted from the moment the canvas (re)started them. Its real timers never run. */
+    The canvas's timers run on the rig's fake clock: advance moves it on millisecond by millisecond, steps the
+    transfer manager, polls the device every 200 ms and fires the live re-send (150 ms), edit-grouping (500 ms) and
+    pull-watch (100 ms) ticks when they are due, counted from the moment the canvas (re)started them. Its real timers
+    never run. */
 struct PadLayoutLinkRig
 {
     PadLayoutLinkRig();
@@ -44,8 +45,9 @@ private:
     /** Takes over a timer the canvas has just (re)started: stops the real one and schedules it on the fake clock. */
     void adoptTimers();
 
-    std::uint32_t due[2] = {0, 0};
-    bool scheduled[2] = {false, false};
+    static constexpr int numTimers = 3;
+    std::uint32_t due[numTimers] = {0, 0, 0};
+    bool scheduled[numTimers] = {false, false, false};
     std::uint32_t sincePoll = 0;
 };
 } // namespace testsupport

@@ -556,6 +556,14 @@ void SimulatedRuviTouch::onRequest (const Message& m, std::uint32_t nowMs)
         return;
     }
 
+    if (misbehave.ignoreRequests)
+        return;
+    if (misbehave.cancelServingAt == -1)
+    {
+        handshake (requester, 0x7d, 0, nowMs);
+        return;
+    }
+
     Outgoing out;
     out.requester = requester;
     const std::vector<std::uint8_t> record (slots[slotIndex].begin(), slots[slotIndex].end());
@@ -621,6 +629,12 @@ void SimulatedRuviTouch::sendNext (std::uint32_t nowMs)
     auto& out = *outgoing;
     if (misbehave.silentAfterPacket >= -1 && out.packet > misbehave.silentAfterPacket)
         return;
+    if (misbehave.cancelServingAt >= 0 && out.packet == misbehave.cancelServingAt)
+    {
+        handshake (out.requester, 0x7d, 0, nowMs);
+        outgoing.reset();
+        return;
+    }
 
     if (out.offset >= out.file.size())
     {

@@ -57,6 +57,8 @@ public:
         int corruptCount = 0;        // ... this many times
         int skipPacketNumberAt = -1; // number the packets from this one on one too high
         int silentAfterPacket = -2;  // stop sending after this packet (-1: right after the header)
+        bool ignoreRequests = false; // take no notice of a File Dump request at all
+        int cancelServingAt = -2;    // answer with Cancel instead of this packet (-1: instead of the header)
         std::optional<std::uint32_t> announcedLength;
         std::optional<std::string> announcedName;
         std::optional<std::string> announcedType;
