@@ -389,6 +389,16 @@ void PadLayout::addGraphicElement (juce::ValueTree& element)
 
 bool PadLayout::tryPasteElement (juce::ValueTree element)
 {
+    if (!placeCopyOf (element))
+        return false;
+
+    // Delete, undo or copy right after a paste act on the pasted element, wherever the focus was.
+    grabKeyboardFocus();
+    return true;
+}
+
+bool PadLayout::placeCopyOf (const juce::ValueTree& element)
+{
     if (!element.isValid())
         return false;
 
@@ -695,6 +705,8 @@ void PadLayout::itemDropped (const SourceDetails& details)
     const juce::Point<int> point (roundHalfAway (details.localPosition.x / getSizeUnitWidth()),
                                   kPadHeightUnits - roundHalfAway (details.localPosition.y / getSizeUnitHeight()));
     createElementAtLocation (point, (ElementType) type);
+    // The palette button pressed for the drag holds the keyboard focus; the next shortcut is meant for the canvas.
+    grabKeyboardFocus();
 }
 
 bool PadLayout::isInterestedInFileDrag (const juce::StringArray& files)

@@ -131,7 +131,7 @@ public:
     /** Builds, shows and selects the component of an element tree (nothing for other trees). */
     void addGraphicElement (juce::ValueTree& element);
     /** Adds a copy of the tree at its own place or, when that is taken, at the next free place to the right and
-        then upwards, in steps of the element's size. */
+        then upwards, in steps of the element's size; the canvas then takes the keyboard focus. */
     bool tryPasteElement (juce::ValueTree element);
     /** Rebuilds every component from the given half. */
     void loadLayoutTree (juce::ValueTree half);
@@ -259,6 +259,8 @@ private:
     /** True when the shown half can take the element; a full half says so in a box. */
     bool hasRoomFor (const juce::ValueTree& element);
     void copySelection();
+    /** The place search of a paste. */
+    bool placeCopyOf (const juce::ValueTree& element);
     /** Applies the element's own rectangle rule to a copy of it placed at the rectangle; false when refused. */
     bool applyElementRule (juce::ValueTree copy, juce::Rectangle<int> r);
     /** The unsaved-changes question with the given message; true when nothing is unsaved or OK was pressed. */

@@ -1,5 +1,6 @@
 #include "app/MainComponent.h"
 #include "editor/PadLayout.h"
+#include "resources/HelperText.h"
 #include "support/FakeMidiPorts.h"
 #include "support/Snapshot.h"
 
@@ -161,4 +162,91 @@ TEST_F (EditorScreen, StartsWithHiddenPopUpsTheNewLayoutsNameAndSlotFive)
     main.getTopModeBar().getVersionButton().triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     EXPECT_TRUE (main.getFirmwareUpdatePopUp().isVisible());
+}
+
+TEST_F (EditorScreen, EveryHelpTextShowsWholeInTheHelpPanelAtTheStartSize)
+{
+    // The help goes away when the mouse leaves its control, so the user can never scroll: every text must fit.
+    struct Case
+    {
+        const char* name;
+        const juce::String& text;
+    };
+    const Case cases[] = {
+        {"key3D", HelperText::key3DHelpText},
+        {"isoKeyboard", HelperText::isoKeyboardHelpText},
+        {"chromaKeyboard", HelperText::chromaKeyboardHelpText},
+        {"drumpadKeyboard", HelperText::drumpadKeyboardHelpText},
+        {"button", HelperText::buttonHelpText},
+        {"fader1D", HelperText::fader1DHelpText},
+        {"fader2D", HelperText::fader2DHelpText},
+        {"launchpad", HelperText::launchpadHelpText},
+        {"sequencer", HelperText::sequencerHelpText},
+        {"apiZone", HelperText::apiZoneHelpText},
+        {"deleteButton", HelperText::deleteButtonHelpText},
+        {"undoButton", HelperText::undoButtonHelpText},
+        {"redoButton", HelperText::redoButtonHelpText},
+        {"pushButton", HelperText::pushButtonHelpText},
+        {"pullButton", HelperText::pullButtonHelpText},
+        {"liveButton", HelperText::liveButtonHelpText},
+        {"ruviTouchVersionButton", HelperText::ruviTouchVersionButtonHelpText},
+        {"rivuTouchConnected", HelperText::rivuTouchConnectedHelpText},
+        {"layoutName", HelperText::layoutNameHelpText},
+        {"saveButton", HelperText::saveButtonHelpText},
+        {"saveAsButton", HelperText::saveAsButtonHelpText},
+        {"openButton", HelperText::openButtonHelpText},
+        {"newButton", HelperText::newButtonHelpText},
+        {"layoutIdSelector", HelperText::layoutIdSelectorHelpText},
+        {"altButton", HelperText::altButtonHelpText},
+        {"generallLayout", HelperText::generallLayoutHelpText},
+        {"compose", HelperText::composeHelpText},
+    };
+
+    ASSERT_EQ (main.getBounds(), R (0, 0, 1200, 800));
+    auto& help = main.getCreationComponent().getSideInfoPanel();
+    auto& label = help.getTextLabel();
+    ASSERT_TRUE (help.getLocalBounds().contains (label.getBounds()));
+    const auto area = label.getBorderSize().subtractedFrom (label.getLocalBounds());
+    ASSERT_GT (area.getHeight(), 100);
+
+    // The text wrapped at the label's width in the given font, as a reader sees it.
+    const auto layOut = [&area] (const juce::String& text, const juce::Font& font)
+    {
+        juce::AttributedString attributed;
+        attributed.setWordWrap (juce::AttributedString::byWord);
+        attributed.append (text, font);
+        juce::TextLayout layout;
+        layout.createLayout (attributed, (float) area.getWidth());
+        return layout;
+    };
+
+    for (const auto& c : cases)
+    {
+        help.setText (c.text);
+        const auto font = label.getFont();
+        EXPECT_GE (font.getHeight(), SideInfoPanel::smallestTextHeight) << c.name << ": still readable";
+        EXPECT_LE (layOut (c.text, font).getHeight(), (float) area.getHeight()) << c.name << " is cut off";
+        // Only a text that would not fit gets smaller.
+        const auto fitsAtFullSize =
+            layOut (c.text, font.withHeight (SideInfoPanel::textHeight)).getHeight() <= (float) area.getHeight();
+        if (fitsAtFullSize)
+            EXPECT_FLOAT_EQ (font.getHeight(), SideInfoPanel::textHeight) << c.name;
+        else
+            EXPECT_LT (font.getHeight(), SideInfoPanel::textHeight) << c.name;
+    }
+
+    // The longest text: its last line, "- Delete: Del / Backspace", is drawn inside the panel.
+    help.setText (HelperText::generallLayoutHelpText);
+    const auto image = testsupport::saveSnapshot (help, "HelpPanelCanvasHelpAtTheStartSize");
+    const auto layout = layOut (HelperText::generallLayoutHelpText, label.getFont());
+    ASSERT_GT (layout.getNumLines(), 7);
+    const auto lastLine = layout.getLine (layout.getNumLines() - 1).getLineBoundsY();
+    const auto top = label.getY() + area.getY() + (int) lastLine.getStart();
+    const auto bottom = label.getY() + area.getY() + (int) std::ceil (lastLine.getEnd());
+    ASSERT_LE (bottom, help.getHeight());
+    int textPixels = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < help.getWidth(); ++x)
+            textPixels += image.getPixelAt (x, y).getBrightness() > 0.5f ? 1 : 0;
+    EXPECT_GT (textPixels, 20) << "the last line shows";
 }

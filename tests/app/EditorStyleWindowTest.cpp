@@ -5,6 +5,7 @@
 #include "model/StyleInterface.h"
 #include "support/FakeMidiPorts.h"
 #include "support/FakeNativeDialogs.h"
+#include "support/PadLayoutRig.h"
 #include "support/Snapshot.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +84,8 @@ struct EditorStyleWindow : ::testing::Test
         return used;
     }
 
-    /** Lets the canvas's 500 ms timer close the current undo step. */
-    static void waitForUndoStep() { pump (700); }
+    /** Ends the current undo step as the canvas's 500 ms timer does. */
+    void waitForUndoStep() { testsupport::closeUndoStep (*window->getPadLayout()); }
 
     testsupport::FakeMidiPorts ports;
     MidiPorts::ScopedOverride portsOverride{ports};
@@ -164,7 +165,13 @@ TEST_F (EditorStyleWindow, PickingAKeyAndAColourRestylesTheDrumPadAndCtrlZRestor
     EXPECT_FALSE (style.isEquivalentTo (styleBefore)) << "the chosen key's style took the colour";
     EXPECT_NE (propertiesOf (style)[key], propertiesOf (styleBefore)[key]);
     EXPECT_TRUE (KeyboardInterface::getTreeChromaNoteStyles (keyboard, 0).isEquivalentTo (otherStyle));
-    const auto canvasAfter = pad.createComponentSnapshot (pad.getLocalBounds());
+    // The keyboard redraws its LEDs on its next tick.
+    auto canvasAfter = pad.createComponentSnapshot (pad.getLocalBounds());
+    for (int i = 0; i < 100 && differingPixels (canvasBefore, canvasAfter) == 0; ++i)
+    {
+        pump (10);
+        canvasAfter = pad.createComponentSnapshot (pad.getLocalBounds());
+    }
     EXPECT_GT (differingPixels (canvasBefore, canvasAfter), 0) << "the LED preview shows the new colour";
     testsupport::saveSnapshot (*window, "editor-with-selected-drumpad-style");
 

@@ -5,6 +5,7 @@
 #include "resources/HelperText.h"
 #include "support/FakeMidiPorts.h"
 #include "support/FakeNativeDialogs.h"
+#include "support/PadLayoutRig.h"
 #include "support/Snapshot.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,17 @@ struct EditorWindow : ::testing::Test
     }
 
     PadLayout& canvas() { return *main->getPadLayout(); }
+
+    /** A key as the window system delivers it: to the component that has the keyboard focus. */
+    bool key (int keyCode, int modifiers = 0, juce::juce_wchar text = 0)
+    {
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys (modifiers);
+        const auto used =
+            window->getPeer()->handleKeyPress (juce::KeyPress (keyCode, juce::ModifierKeys (modifiers), text));
+        juce::ModifierKeys::currentModifiers = {};
+        pump();
+        return used;
+    }
 
     testsupport::FakeMidiPorts ports;
     MidiPorts::ScopedOverride portsOverride{ports};
@@ -198,4 +210,101 @@ TEST_F (EditorWindow, HoveringAControlShowsItsHelpText)
     }
     mouseAt (editor.getSettingsPanel(), {20, 20});
     EXPECT_TRUE (help.getText().isEmpty());
+}
+
+TEST_F (EditorWindow, AfterAPaletteDropAndAPasteTheNextShortcutActsOnTheNewElement)
+{
+    using R = juce::Rectangle<int>;
+    using Rects = std::vector<R>;
+    auto& pad = canvas();
+    auto& undo = pad.getLayoutManager().undoManager;
+    auto& palette = main->getCreationComponent().getComposePanel();
+    auto* keyButton = palette.findButton ("Key");
+    ASSERT_NE (keyButton, nullptr);
+    palette.getViewport().setViewPosition (0, 0);
+    pump();
+
+    const auto shown = [&pad]
+    {
+        Rects rectangles;
+        for (auto child : pad.getShownHalf())
+            rectangles.push_back (PadLayout::getOccupiedRectangle (child));
+        return rectangles;
+    };
+    const juce::Point<int> dropAt ((int) std::round (5 * pad.getSizeUnitWidth()),
+                                   (int) std::round ((24 - 5) * pad.getSizeUnitHeight()));
+
+    // The palette button takes the keyboard focus when it is pressed, as any button does; the drop hands it on.
+    const auto dropAKey = [&]
+    {
+        const auto start = keyButton->getLocalBounds().getCentre();
+        mouseAt (*keyButton, start);
+        mouseAt (*keyButton, start, juce::ModifierKeys::leftButtonModifier);
+        EXPECT_TRUE (keyButton->hasKeyboardFocus (false)) << "the press focuses the palette button";
+        const auto startInPad = pad.getLocalPoint (keyButton, start);
+        for (int step = 1; step <= 8; ++step)
+            mouseAt (pad, startInPad + (dropAt - startInPad) * step / 8, juce::ModifierKeys::leftButtonModifier);
+        mouseAt (pad, dropAt);
+        pump (20);
+        for (int i = 0; i < 100 && main->isDragAndDropActive(); ++i)
+            pump (10);
+    };
+
+    const int command = juce::ModifierKeys::commandModifier;
+    struct Key
+    {
+        int code, modifiers;
+        juce::juce_wchar text;
+    };
+    struct Case
+    {
+        const char* shortcut;
+        std::vector<Key> keys;
+        std::size_t elementsAfter;
+    };
+    const Case cases[] = {
+        {"Delete", {{juce::KeyPress::deleteKey, 0, 0}}, 0},
+        {"Backspace", {{juce::KeyPress::backspaceKey, 0, 0}}, 0},
+        {"Ctrl+Z", {{'z', command, 'z'}}, 0},
+        {"Ctrl+D", {{'d', command, 'd'}}, 2},
+        {"Ctrl+C, Ctrl+V", {{'c', command, 'c'}, {'v', command, 'v'}}, 2},
+    };
+    for (const auto& c : cases)
+    {
+        pad.getShownHalf().removeAllChildren (nullptr);
+        testsupport::closeUndoStep (pad);
+        undo.clearUndoHistory();
+
+        dropAKey();
+        ASSERT_EQ (shown().size(), 1u) << c.shortcut;
+        EXPECT_TRUE (pad.hasKeyboardFocus (true)) << c.shortcut << ": the canvas has the focus after the drop";
+        testsupport::closeUndoStep (pad); // the drop is one step of its own
+
+        for (const auto& k : c.keys)
+            EXPECT_TRUE (key (k.code, k.modifiers, k.text)) << c.shortcut << ": the canvas takes the key";
+        EXPECT_EQ (shown().size(), c.elementsAfter) << c.shortcut;
+    }
+
+    // A paste: Ctrl+V, then Delete takes the pasted key away and leaves the copied one.
+    pad.getShownHalf().removeAllChildren (nullptr);
+    undo.clearUndoHistory();
+    dropAKey();
+    const auto dropped = shown();
+    ASSERT_EQ (dropped.size(), 1u);
+    const auto original = dropped[0];
+    const R besideIt (original.getRight(), original.getY(), original.getWidth(), original.getHeight());
+    EXPECT_TRUE (key ('c', command, 'c'));
+    EXPECT_TRUE (key ('v', command, 'v'));
+    EXPECT_EQ (shown(), Rects ({original, besideIt}));
+    EXPECT_TRUE (key (juce::KeyPress::deleteKey));
+    EXPECT_EQ (shown(), Rects ({original}));
+
+    // A paste made while another control has the focus (a click on a palette button) hands it to the canvas too.
+    click (*keyButton);
+    ASSERT_FALSE (pad.hasKeyboardFocus (true));
+    ASSERT_TRUE (pad.tryPasteElement (pad.getClipboardTree()));
+    EXPECT_TRUE (pad.hasKeyboardFocus (true));
+    EXPECT_TRUE (key (juce::KeyPress::backspaceKey));
+    EXPECT_EQ (shown(), Rects ({original}));
+    EXPECT_TRUE (dialogs.getCalls().empty());
 }

@@ -152,17 +152,40 @@ TEST (AppearancePanels, ThePickerWritesOnlyIntoTheSelectedRowOfTheSelectedElemen
     EXPECT_FALSE (b.isEquivalentTo (bBefore));
     EXPECT_EQ (key.panel.getSelectedRow()->getCurrentColour(), juce::Colour (0xffaa5500));
 
-    // Clicking a swatch selects that row alone, shows its colour and writes nothing.
-    const auto bAfterFirstPick = b.createCopy();
+    // The release animation switched on ("Glow") shows its colour row on the release page.
     auto& release = key.panel.releaseAnimation.color;
     key.panel.getAnimationBar().setSelectedButton (2);
-    if (release.isShown())
-    {
-        key.panel.buttonClicked (&release.colourButton);
-        EXPECT_TRUE (release.isSelected());
-        EXPECT_EQ (key.panel.getSelectedRow(), &release);
-        EXPECT_TRUE (b.isEquivalentTo (bAfterFirstPick));
-    }
+    const auto shapeKey = AnimationEventInterface::propShape.getProperty();
+    const auto releaseColour = [&b]
+    { return AnimationEventInterface::propColor.getValueIntFromTree (releaseEvent (b)); };
+    releaseEvent (b).setProperty (shapeKey, 0, &undo);
+    ASSERT_TRUE (release.isShown());
+    ASSERT_TRUE (key.panel.isRowVisible (&release));
+
+    // Clicking a swatch selects that row alone, shows its colour and writes nothing.
+    const auto bBeforeClick = b.createCopy();
+    key.panel.buttonClicked (&release.colourButton);
+    EXPECT_TRUE (release.isSelected());
+    EXPECT_EQ (key.panel.getSelectedRow(), &release);
+    EXPECT_TRUE (b.isEquivalentTo (bBeforeClick));
+    pick (key.panel, juce::Colour (0xff3366cc));
+    EXPECT_EQ (releaseColour(), 0x3366cc) << "a pick lands in the selected row while it shows";
+
+    // Switching the animation off hides the row, which loses the selection: the next pick writes nothing.
+    releaseEvent (b).setProperty (shapeKey, ReleaseAnimationItemStruct::disabledShape, &undo);
+    ASSERT_FALSE (release.isShown());
+    EXPECT_FALSE (release.isSelected()) << "a row that gets hidden loses the selection";
+    EXPECT_EQ (key.panel.getSelectedRow(), nullptr);
+    const auto bAfterHiding = b.createCopy();
+    pick (key.panel, juce::Colour (0xffcc6633));
+    EXPECT_TRUE (b.isEquivalentTo (bAfterHiding));
+
+    // Even a hidden row that is selected (its swatch clicked) never takes a pick.
+    key.panel.buttonClicked (&release.colourButton);
+    ASSERT_TRUE (release.isSelected());
+    pick (key.panel, juce::Colour (0xff118844));
+    EXPECT_EQ (releaseColour(), 0x3366cc) << "no pick lands in a hidden row";
+    EXPECT_TRUE (b.isEquivalentTo (bAfterHiding));
 }
 
 TEST (AppearancePanels, ButtonAndFaderPanelsSelectTheirFirstStyleColour)

@@ -1,4 +1,6 @@
 #include "appearance/TabSettingsPanel.h"
+#include "appearance/AppearancePanel.h"
+#include "appearance/ColourPreviewComp.h"
 #include "editor/ElementDefaults.h"
 #include "model/KeyboardInterface.h"
 #include "support/MessageLoop.h"
@@ -119,23 +121,27 @@ TEST_F (TabSettings, TabButtonsShareTheBarWidthPlusTheCornerRadius)
 
 TEST_F (TabSettings, SnapshotsOfEveryAppearancePanel)
 {
+    // What a user sees of each new element's "STYLE" tab: the panel's title, and the colour of its first style
+    // colour row in the picker's hex text and in that row's swatch (the element's default colour, by hand).
     struct Case
     {
         ElementType type;
         const char* name;
+        const char* title;
+        juce::uint32 colour; // 0xRRGGBB; unused for the empty panel
     };
     const Case cases[] = {
-        {ElementType::Key, "key"},
-        {ElementType::ButtonNote, "button-note"},
-        {ElementType::ButtonControlChange, "button-control-change"},
-        {ElementType::ButtonProgramChange, "button-program-change"},
-        {ElementType::Fader1D, "fader1d"},
-        {ElementType::Fader2D, "fader2d"},
-        {ElementType::IsoKeyboard, "keygrid"},
-        {ElementType::ChromaKeyboard, "piano"},
-        {ElementType::DrumpadKeyboard, "drumpad"},
-        {ElementType::Sequencer, "sequencer"},
-        {ElementType::APIZone, "api-zone"},
+        {ElementType::Key, "key", "Key", 0xFF2AAA},
+        {ElementType::ButtonNote, "button-note", "Button Note", 0xA90000},
+        {ElementType::ButtonControlChange, "button-control-change", "Button Control Change", 0x74005F},
+        {ElementType::ButtonProgramChange, "button-program-change", "Button Program Change", 0x000890},
+        {ElementType::Fader1D, "fader1d", "Fader1D", 0xFF007F},
+        {ElementType::Fader2D, "fader2d", "Fader2D", 0x3D43AF},
+        {ElementType::IsoKeyboard, "keygrid", "Keygrid", 0x8000FF},
+        {ElementType::ChromaKeyboard, "piano", "Keyboard ", 0x0025E4},
+        {ElementType::DrumpadKeyboard, "drumpad", "Drumpad", 0xFF0000},
+        {ElementType::Sequencer, "sequencer", "Sequencer", 0x001F3F},
+        {ElementType::APIZone, "api-zone", nullptr, 0},
     };
     tabs.setCurrentTabIndex (1);
     for (const auto& c : cases)
@@ -149,7 +155,35 @@ TEST_F (TabSettings, SnapshotsOfEveryAppearancePanel)
         const auto contentHeight = juce::jmax (panel->getItemContainer().getHeight(), 200);
         tabs.setSize (250, contentHeight + 40);
         auto image = testsupport::saveSnapshot (tabs, juce::String ("appearance-") + c.name);
-        EXPECT_EQ (image.getWidth(), 250) << c.name;
+        ASSERT_EQ (image.getWidth(), 250) << c.name;
+        const auto pixelOf = [&] (juce::Component& part)
+        {
+            const auto centre = tabs.getLocalArea (&part, part.getLocalBounds()).getCentre();
+            return image.getPixelAt (centre.x, centre.y);
+        };
+
+        if (c.title == nullptr)
+        {
+            // An empty panel: nothing but its background below the tabs.
+            EXPECT_EQ (image.getPixelAt (125, image.getHeight() / 2), juce::Colour (SettingsPanel::backgroundColour))
+                << c.name;
+        }
+        else
+        {
+            auto* colours = dynamic_cast<AppearancePanel*> (panel);
+            ASSERT_NE (colours, nullptr) << c.name;
+            auto& title = colours->getTitleSection().getTitleLabel();
+            EXPECT_EQ (title.getText(), c.title) << c.name;
+
+            const auto colour = juce::Colour (0xff000000 | c.colour);
+            auto* preview = colours->getPicker().getSelector().getColourPreview();
+            ASSERT_NE (preview, nullptr) << c.name;
+            EXPECT_EQ (preview->getColourLabel().getText(), colour.toDisplayString (false)) << c.name;
+
+            auto* row = colours->getSelectedRow();
+            ASSERT_NE (row, nullptr) << c.name;
+            EXPECT_EQ (pixelOf (row->colourButton), colour) << c.name << ": the swatch of the selected row";
+        }
         tabs.setSize (250, 800);
     }
 }

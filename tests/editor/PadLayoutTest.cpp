@@ -247,7 +247,7 @@ TEST_F (PadLayoutEditing, AltDragDuplicatesASingleElementAndLeavesItInPlace)
         pad.dragEnd ({6, 1, 3, 3});
     }
     EXPECT_EQ (rig.shownRectangles(), Rects ({{0, 0, 3, 3}, {6, 1, 3, 3}}));
-    EXPECT_EQ (pad.getSelection().size(), 1);
+    ASSERT_EQ (pad.getSelection().size(), 1);
     EXPECT_EQ (pad.getSelection().getFirst()->getRectangleUnits(), R (6, 1, 3, 3));
 
     // A copy onto a taken place or out of the pad is refused without a message.
@@ -343,6 +343,33 @@ TEST_F (PadLayoutClipboard, AnElementAsWideAsThePadMovesStraightToTheNextRow)
     add (ElementType::Fader2D, {0, 0, 42, 2});
     EXPECT_TRUE (pad.keyPressed (command ('d')));
     EXPECT_EQ (rig.shownRectangles().back(), R (0, 2, 42, 2));
+}
+
+TEST_F (PadLayoutClipboard, APasteOrDuplicateWrapsOnlyWhenItWouldPassTheRightEdge)
+{
+    struct Case
+    {
+        const char* what;
+        R source;
+        char key; // 'v' pastes a copy of the source, 'd' duplicates it
+        R placed;
+    };
+    const Case cases[] = {
+        {"Ctrl+D ending at column 42", {36, 0, 3, 3}, 'd', {39, 0, 3, 3}},
+        {"Ctrl+V ending at column 42", {36, 0, 3, 3}, 'v', {39, 0, 3, 3}},
+        {"Ctrl+D of half the pad's width", {0, 0, 21, 3}, 'd', {21, 0, 21, 3}},
+        {"Ctrl+D that would end at 43", {37, 0, 3, 3}, 'd', {0, 3, 3, 3}},
+        {"Ctrl+V that would end at 43", {37, 0, 3, 3}, 'v', {0, 3, 3, 3}},
+    };
+    for (const auto& c : cases)
+    {
+        pad.getShownHalf().removeAllChildren (nullptr);
+        ASSERT_NE (add (ElementType::ButtonNote, c.source), nullptr) << c.what;
+        if (c.key == 'v')
+            EXPECT_TRUE (pad.keyPressed (command ('c'))) << c.what;
+        EXPECT_TRUE (pad.keyPressed (command (c.key))) << c.what;
+        EXPECT_EQ (rig.shownRectangles(), Rects ({c.source, c.placed})) << c.what;
+    }
 }
 
 TEST_F (PadLayoutClipboard, APasteThatFindsNoPlaceAddsNothing)
@@ -453,11 +480,13 @@ TEST_F (PadLayoutUndo, EveryTreeChangeMarksTheLayoutUnsavedAndRestartsTheGroupin
     EXPECT_TRUE (pad.isTimerRunning (PadLayout::kEditGroupingTimerId));
     EXPECT_EQ (pad.getTimerInterval (PadLayout::kEditGroupingTimerId), 500);
 
-    // The real timer closes the step: pump the message loop past it.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (800);
+    // The real timer closes the step: run the message loop until it has (the guard only stops a timer that never
+    // fires from hanging the test).
+    for (int i = 0; i < 300 && pad.isDirty(); ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
     EXPECT_FALSE (pad.isDirty());
     add (ElementType::Key, {5, 0, 3, 3});
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (800);
+    rig.closeUndoStep();
     pad.buttonUndoClicked();
     EXPECT_EQ (rig.shownRectangles(), Rects ({{0, 0, 3, 3}}));
 }
@@ -476,7 +505,7 @@ TEST_F (PadLayoutUndo, UndoIntoTheHiddenHalfSwitchesTheCanvasThere)
     pad.buttonUndoClicked();
     EXPECT_TRUE (pad.isAltLayoutShown());
     EXPECT_TRUE (pad.getAltButton().getToggleState());
-    EXPECT_EQ (pad.getElements().size(), 1) << "the element is shown once";
+    ASSERT_EQ (pad.getElements().size(), 1) << "the element is shown once";
     EXPECT_EQ (pad.getElements()[0]->getRectangleUnits(), R (2, 2, 3, 3));
 
     // A redo of the delete from the main half switches back to alt, and a property change there does too.

@@ -73,8 +73,8 @@ struct WindowScene
         return used;
     }
 
-    /** Lets the canvas's 500 ms timer close the current undo step. */
-    static void waitForUndoStep() { juce::MessageManager::getInstance()->runDispatchLoopUntil (700); }
+    /** Ends the current undo step as the canvas's 500 ms timer does. */
+    void waitForUndoStep() { rig.closeUndoStep(); }
 
     testsupport::FakeNativeDialogs dialogs;
     testsupport::PadLayoutRig rig;

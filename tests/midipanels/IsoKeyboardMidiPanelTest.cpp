@@ -339,3 +339,52 @@ TEST (IsoKeyboardMidiPanel, BarsKeepTheirPageAcrossLoads)
     EXPECT_EQ (panel->rows.ccAbsoluteBar.getSelectedIndex(), 0);
     EXPECT_EQ (panel->rows.ccRelativeBar.getSelectedIndex(), 1);
 }
+
+TEST (IsoKeyboardMidiPanel, TheGlissandoEnabledTickShowsAndHidesItsRowsInEveryKeyboardPanel)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<SettingsPanel>()> make;
+        std::function<KeyboardMidiRows&(SettingsPanel&)> rowsOf;
+        ElementType element;
+    };
+    const auto isoRows = [] (SettingsPanel& p) -> KeyboardMidiRows&
+    { return dynamic_cast<IsoKeyboardMidiPanel&> (p).rows; };
+    const Case cases[] = {
+        {"keygrid", [] { return makePanel<IsoKeyboardMidiPanel>(); }, isoRows, ElementType::IsoKeyboard},
+        {"drum pad", [] { return makePanel<DrumpadKeyboardMidiPanel>(); }, isoRows, ElementType::DrumpadKeyboard},
+        {"sequencer", [] { return makePanel<SequencerKeyboardMidiPanel>(); }, isoRows, ElementType::Sequencer},
+        {"piano",
+         [] { return makePanel<ChromaKeyboardMidiPanel>(); },
+         [] (SettingsPanel& p) -> KeyboardMidiRows& { return dynamic_cast<ChromaKeyboardMidiPanel&> (p).rows; },
+         ElementType::ChromaKeyboard},
+    };
+    const auto disabledKey = GlissandoTuneInterface::propDisabled.property;
+    const std::vector<juce::String> onlyEnabled{"Enabled"};
+    const std::vector<juce::String> allRows{"Enabled", "Y enabled", "Pitchbend", "Smoothing"};
+
+    for (const auto& c : cases)
+    {
+        auto panel = c.make();
+        auto& rows = c.rowsOf (*panel);
+        juce::UndoManager undo;
+        auto keyboard = defaultElement (c.element);
+        glissandoOf (keyboard).setProperty (disabledKey, 1, nullptr);
+        panel->loadElementState (keyboard, &undo);
+        ASSERT_EQ (shownLabels (rows.glissando), onlyEnabled) << c.name;
+        const auto heightOff = contentHeight (*panel);
+
+        // The tick is the user's: the panel shows the glissando's other rows on its open page at once.
+        undo.beginNewTransaction();
+        click (rows.glissando.enabled);
+        EXPECT_EQ (static_cast<int> (glissandoOf (keyboard)[disabledKey]), 0) << c.name;
+        EXPECT_EQ (shownLabels (rows.glissando), allRows) << c.name;
+        EXPECT_EQ (contentHeight (*panel), heightOff + 90) << c.name << ": three rows of 30 more";
+
+        ASSERT_TRUE (undo.undo()) << c.name;
+        EXPECT_EQ (shownLabels (rows.glissando), onlyEnabled) << c.name;
+        EXPECT_EQ (contentHeight (*panel), heightOff) << c.name;
+        EXPECT_FALSE (rows.glissando.enabled.getToggleButton().getToggleState()) << c.name;
+    }
+}

@@ -34,6 +34,11 @@ BaseElement* PadLayoutRig::componentAt (juce::Rectangle<int> rectangle) const
 
 void PadLayoutRig::closeUndoStep()
 {
+    testsupport::closeUndoStep (pad);
+}
+
+void closeUndoStep (PadLayout& pad)
+{
     pad.timerCallback (PadLayout::kEditGroupingTimerId);
 }
 

@@ -28,6 +28,9 @@ struct PadLayoutRig
     PadLayout pad{sideInfoPanel};
 };
 
+/** Ends a canvas's current undo step as its 500 ms timer does, without waiting for the timer. */
+void closeUndoStep (PadLayout& pad);
+
 /** The grid kinds, in palette order. */
 inline constexpr ElementType gridElementKinds[] = {ElementType::Fader1D,
                                                    ElementType::Fader2D,
