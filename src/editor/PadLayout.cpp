@@ -1068,9 +1068,10 @@ void PadLayout::watchPull()
         return;
     }
 
-    // A file under way has time-outs of its own; the wait counts only while nothing comes in. A transfer that the
-    // device cancels or that breaks off ends without a file, and the wait runs out after it.
-    if (midiSysexInterface->getFileTransferMgr()->isReceiving())
+    // A file under way has time-outs of its own; the wait counts only while nothing comes in, and not while a send
+    // of ours holds the device (it answers after it; a box first and the layout later would contradict each other).
+    // A transfer that the device cancels or that breaks off ends without a file, and the wait runs out after it.
+    if (midiSysexInterface->getFileTransferMgr()->isReceiving() || sendInProgress)
     {
         pullIdleMs = 0;
         return;

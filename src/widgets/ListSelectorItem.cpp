@@ -97,8 +97,13 @@ void ListSelectorItem::updateFromProperty()
 
     const auto value = static_cast<int> (propertyHolder->getValueIntFromTree (valueTree));
     auto id = 0;
-    if (getIndexFromValue (value, id))
-        comboBox.setSelectedId (id, juce::dontSendNotification);
+
+    // A value no entry stands for (a custom scale, say) shows no entry rather than the last one shown, which may be
+    // another element's: that would tell a wrong value, and picking it would change nothing in the tree.
+    if (!getIndexFromValue (value, id))
+        id = 0;
+
+    comboBox.setSelectedId (id, juce::dontSendNotification);
 }
 
 void ListSelectorItem::onChange()

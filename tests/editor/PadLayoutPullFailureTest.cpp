@@ -174,3 +174,36 @@ TEST (PadLayoutPullFailure, PullingAgainWhileAPullWaitsStartsTheWaitAnewAndTheLa
     EXPECT_EQ (dialogs.countOf (FakeNativeDialogs::Kind::messageBox), 0);
     EXPECT_FALSE (rig.pad.isPullWaiting());
 }
+
+TEST (PadLayoutPullFailure, TheWaitForAPulledLayoutDoesNotRunWhileAPushHoldsTheDevice)
+{
+    FakeNativeDialogs dialogs;
+    PadLayoutLinkRig rig;
+    rig.pad.layoutIdChanged (6);
+    ASSERT_TRUE (rig.canvas.add (ElementType::Key, {0, 0, 4, 4}));
+
+    // The device asks the push to wait, well past the pull's own wait, and never answers the pull.
+    misbehave (rig,
+               [] (auto& m)
+               {
+                   m.waitAt = 3;
+                   m.resumeAfterMs = (std::uint32_t) PadLayout::kPullAnswerTimeoutMs + 1500;
+                   m.ignoreRequests = true;
+               });
+    rig.pad.buttonPushClicked();
+    ASSERT_TRUE (rig.advanceUntil ([&rig] { return rig.pad.isSendInProgress(); }, 100));
+    rig.pad.buttonPullClicked();
+
+    // No verdict while our own send holds the device: an answer may still come after it.
+    rig.advance ((std::uint32_t) PadLayout::kPullAnswerTimeoutMs + 500);
+    ASSERT_TRUE (rig.pad.isSendInProgress());
+    EXPECT_TRUE (rig.pad.isPullWaiting());
+    EXPECT_EQ (dialogs.countOf (FakeNativeDialogs::Kind::messageBox), 0);
+
+    // Once the push is through, the wait runs and ends in one box.
+    ASSERT_TRUE (rig.advanceUntil ([&rig] { return !rig.pad.isSendInProgress(); }, 5000));
+    rig.advance ((std::uint32_t) PadLayout::kPullAnswerTimeoutMs * 2);
+    EXPECT_FALSE (rig.pad.isPullWaiting());
+    EXPECT_EQ (dialogs.countOf (FakeNativeDialogs::Kind::messageBox), 1);
+    EXPECT_EQ (rig.layoutsDelivered, 0);
+}

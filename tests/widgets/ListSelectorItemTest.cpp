@@ -113,7 +113,8 @@ TEST (ListSelectorItem, FollowsTheTreeWithoutCallingBack)
     EXPECT_EQ (row.getComboBox().getText(), "three");
 
     node.setProperty (PressureTuneInterface::propTracking.property, 9, nullptr); // no entry stands for 9
-    EXPECT_EQ (row.getComboBox().getText(), "three");
+    EXPECT_EQ (row.getComboBox().getSelectedId(), 0);
+    EXPECT_EQ (PressureTuneInterface::propTracking.getValueIntFromTree (node), 9);
 
     testsupport::drainMessageLoop();
     EXPECT_TRUE (recorder.events.empty()) << recorder.events.front();
@@ -250,4 +251,31 @@ TEST (ListSelectorItem, AnInvalidNodeShowsTheEntryOfZeroAndTakesNoEdits)
 
     pick (row, 5);
     EXPECT_FALSE (undo.canUndo());
+}
+
+TEST (ListSelectorItem, AValueNoEntryStandsForShowsNoEntryAndAnyPickThenWrites)
+{
+    // Another element's value must not stay on show: picking that entry would change nothing in the tree.
+    auto first = pressureNode (1);
+    auto second = pressureNode (9); // no entry stands for 9
+    juce::UndoManager undo;
+    ListSelectorItem row ("Tracking", &PressureTuneInterface::propTracking, ItemComponent::Default);
+    row.addItems ({{"zero", 0}, {"one", 1}, {"two", 2}, {"three", 3}});
+    Recorder recorder;
+    recorder.attach (row);
+
+    row.setPropertyCallback (first, &undo);
+    ASSERT_EQ (row.getComboBox().getText(), "one");
+
+    row.setPropertyCallback (second, &undo);
+    EXPECT_EQ (row.getComboBox().getSelectedId(), 0);
+    EXPECT_EQ (row.getComboBox().getText(), "");
+    testsupport::drainMessageLoop();
+    EXPECT_TRUE (recorder.events.empty());
+    EXPECT_EQ (PressureTuneInterface::propTracking.getValueIntFromTree (second), 9);
+    EXPECT_FALSE (undo.canUndo());
+
+    pick (row, 2); // "one", the entry the first element showed
+    EXPECT_EQ (PressureTuneInterface::propTracking.getValueIntFromTree (second), 1);
+    EXPECT_TRUE (undo.canUndo());
 }
