@@ -33,6 +33,14 @@ void RuviUpdater::startSending() noexcept
     status = sending;
 }
 
+void RuviUpdater::rewind() noexcept
+{
+    if (status == invalid)
+        return;
+    position = 0;
+    status = ready;
+}
+
 bool RuviUpdater::checkSyx (const juce::MemoryBlock& block)
 {
     const auto* data = static_cast<const std::uint8_t*> (block.getData());
