@@ -291,12 +291,6 @@ void RuviUpdateGUI::continueUpdate()
     {
         case RuviUpdater::sending:
         {
-            // A message that cannot reach the device leaves it with part of its firmware: stop at once.
-            if (midi == nullptr || !midi->isConnected())
-            {
-                stopForRetry (kDeviceLostText);
-                return;
-            }
             const auto delivered = progress;
             const auto message = updater->getNextMessage();
             if (!message.has_value())
@@ -304,8 +298,10 @@ void RuviUpdateGUI::continueUpdate()
                 stopWithError ("The update stopped: the file holds no further complete message");
                 return;
             }
-            if (!midi->sendToOutputs (
-                    juce::MidiMessage::createSysExMessage (message->data + 1, (int) message->size - 2)))
+            const auto sysEx = juce::MidiMessage::createSysExMessage (message->data + 1, (int) message->size - 2);
+            // A message that cannot reach the device (its port closed or gone) leaves it with part of its
+            // firmware: stop at once.
+            if (midi == nullptr || !midi->sendToOutputs (sysEx))
             {
                 progress = delivered; // the bar shows what reached the device
                 stopForRetry (kDeviceLostText);
