@@ -195,7 +195,6 @@ void RuviUpdateGUI::startUpdate()
     awaitingDevice = false;
     running = true;
     startedMs = midi->nowMs();
-    updater->rewind();
     updater->startSending();
     startTimer (watchTimer, kWatchIntervalMs);
 }
@@ -346,7 +345,6 @@ void RuviUpdateGUI::stopForRetry (const juce::String& message)
         updateFileText ({});
         return;
     }
-    updater->rewind();
     updateFileText (updater->getFile().getFileName());
     // The poll asks the device for its status again; Start waits for the answer, so it follows a device that
     // is really back, and a late "boot" is only acted on after a new Start.

@@ -30,15 +30,10 @@ RuviUpdater::RuviUpdater (const juce::File& fileToLoad)
 
 void RuviUpdater::startSending() noexcept
 {
-    status = sending;
-}
-
-void RuviUpdater::rewind() noexcept
-{
     if (status == invalid)
         return;
     position = 0;
-    status = ready;
+    status = sending;
 }
 
 bool RuviUpdater::checkSyx (const juce::MemoryBlock& block)

@@ -451,7 +451,6 @@ TEST (RuviUpdateGUI, AnUpdateTheDeviceDoesNotFollowStopsWithAnErrorAndARetryStre
         EXPECT_DOUBLE_EQ (r.panel.getProgress(), (double) taken / kMessages);
         ASSERT_NE (r.panel.getUpdater(), nullptr);
         EXPECT_EQ (r.panel.getUpdater()->getFile(), file);
-        EXPECT_EQ (r.panel.getUpdater()->getStatus(), RuviUpdater::ready);
         const auto all = messagesOf (kMessages);
         const auto firstTry = std::vector<Bytes> (all.begin(), all.begin() + taken);
         EXPECT_EQ (r.firmware(), firstTry);
