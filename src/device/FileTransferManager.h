@@ -108,6 +108,9 @@ public:
     /** Runs the receive time-out and paces the send; called every millisecond. */
     void timerCallback() override;
 
+    /** The clock the transfers are timed by, in milliseconds. */
+    std::uint32_t now() const;
+
 private:
     struct StaticMessageBuffer
     {
@@ -116,7 +119,6 @@ private:
         bool engaged = false;
     };
 
-    std::uint32_t now() const;
     bool mayAccept (std::uint8_t deviceId) const noexcept;
     bool isAddressedToUs (std::uint8_t deviceId) const noexcept;
     void sendHandshake (std::uint8_t deviceId, std::uint8_t code, std::uint8_t packetNumber);

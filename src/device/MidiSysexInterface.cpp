@@ -135,11 +135,12 @@ void MidiSysexInterface::resetMidiConnections()
 }
 
 //==============================================================================================================
-void MidiSysexInterface::sendToOutputs (const juce::MidiMessage& message)
+bool MidiSysexInterface::sendToOutputs (const juce::MidiMessage& message)
 {
     if (outputPort == nullptr || !isListed (MidiPorts::get().getAvailableOutputs(), outputInfo))
-        return;
+        return false;
     outputPort->sendMessageNow (message);
+    return true;
 }
 
 void MidiSysexInterface::sendBytes (const std::uint8_t* bytes, std::size_t length)

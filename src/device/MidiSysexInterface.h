@@ -41,8 +41,8 @@ public:
     void handleAsyncUpdate() override;
 
     /** Sends at once when the output port is open and still listed with the same name and identifier; otherwise
-        the message is dropped. */
-    void sendToOutputs (const juce::MidiMessage& message);
+        the message is dropped. True when it went out to the device's port. */
+    bool sendToOutputs (const juce::MidiMessage& message);
     /** Sends the identity request, then the data-version request. */
     void fetchRuviVersion();
     /** True while the output port is open. */
@@ -54,6 +54,8 @@ public:
     void removeRuviTouchListener (RuviTouchListener* listener);
 
     halvane::FileTransferManager* getFileTransferMgr() noexcept { return &transferManager; }
+    /** The link's millisecond clock (the one given to the constructor), for time-outs of its users. */
+    std::uint32_t nowMs() const { return transferManager.now(); }
 
     bool isStatusKnown() const noexcept { return statusKnown; }
     void setStatusKnown (bool known, const juce::String& mode);

@@ -8,6 +8,10 @@
 #include <BinaryData.h>
 
 const juce::String RuviUpdateGUI::kFileButtonEmptyText = "Drag & Drop or Select an Update File";
+const juce::String RuviUpdateGUI::kDeviceLostText =
+    "The update did not finish. Reconnect the Ruvi Touch and start the update again.";
+const juce::String RuviUpdateGUI::kNoUpdateModeText =
+    "The Ruvi Touch did not enter its update mode. Start the update again.";
 
 namespace
 {
@@ -120,6 +124,8 @@ void RuviUpdateGUI::updateFileText (const juce::String& name)
     }
     fileButton.setButtonText (kFileButtonEmptyText);
     startButton.setEnabled (false);
+    // Nothing is chosen any more, so nothing to offer again once the device is back.
+    awaitingDevice = false;
 }
 
 void RuviUpdateGUI::chooseFile()
@@ -186,7 +192,9 @@ void RuviUpdateGUI::startUpdate()
     label.setText ({}, juce::dontSendNotification);
     // A new update starts from the beginning, also after one that never saw the device come back.
     clearUpdateFlags();
+    awaitingDevice = false;
     running = true;
+    startedMs = midi->nowMs();
     updater->startSending();
     startTimer (watchTimer, kWatchIntervalMs);
 }
@@ -206,6 +214,17 @@ void RuviUpdateGUI::timerCallback (int timerID)
 {
     if (timerID == watchTimer)
     {
+        if (!running && !finished)
+        {
+            waitForDevice();
+            return;
+        }
+        // Also while the device is away: one that never comes back must not keep the panel waiting.
+        if (running && !streamingStarted && midi != nullptr && midi->nowMs() - startedMs >= kBootloaderTimeoutMs)
+        {
+            stopForRetry (kNoUpdateModeText);
+            return;
+        }
         if (midi == nullptr || !midi->isConnected())
             return;
         status = midi->getModeText();
@@ -215,6 +234,19 @@ void RuviUpdateGUI::timerCallback (int timerID)
     {
         continueUpdate();
     }
+}
+
+void RuviUpdateGUI::waitForDevice()
+{
+    if (awaitingDevice)
+    {
+        if (midi == nullptr || !midi->isConnected() || !midi->isStatusKnown() || updater == nullptr ||
+            !updater->isValid())
+            return;
+        startButton.setEnabled (true);
+    }
+    awaitingDevice = false;
+    stopTimer (watchTimer);
 }
 
 void RuviUpdateGUI::setRightStatus()
@@ -258,15 +290,22 @@ void RuviUpdateGUI::continueUpdate()
     {
         case RuviUpdater::sending:
         {
+            const auto delivered = progress;
             const auto message = updater->getNextMessage();
             if (!message.has_value())
             {
                 stopWithError ("The update stopped: the file holds no further complete message");
                 return;
             }
-            if (midi != nullptr)
-                midi->sendToOutputs (
-                    juce::MidiMessage::createSysExMessage (message->data + 1, (int) message->size - 2));
+            const auto sysEx = juce::MidiMessage::createSysExMessage (message->data + 1, (int) message->size - 2);
+            // A message that cannot reach the device (its port closed or gone) leaves it with part of its
+            // firmware: stop at once.
+            if (midi == nullptr || !midi->sendToOutputs (sysEx))
+            {
+                progress = delivered; // the bar shows what reached the device
+                stopForRetry (kDeviceLostText);
+                return;
+            }
             break;
         }
         case RuviUpdater::done:
@@ -291,6 +330,27 @@ void RuviUpdateGUI::stopWithError (const juce::String& message)
     label.setText (message, juce::dontSendNotification);
     updateFileText ({});
     fileButton.setEnabled (true);
+}
+
+void RuviUpdateGUI::stopForRetry (const juce::String& message)
+{
+    stopTimer (streamTimer);
+    clearUpdateFlags();
+    running = false;
+    label.setText (message, juce::dontSendNotification);
+    fileButton.setEnabled (true);
+    startButton.setEnabled (false);
+    if (updater == nullptr || midi == nullptr)
+    {
+        updateFileText ({});
+        return;
+    }
+    updateFileText (updater->getFile().getFileName());
+    // The poll asks the device for its status again; Start waits for the answer, so it follows a device that
+    // is really back, and a late "boot" is only acted on after a new Start.
+    midi->setStatusKnown (false, midi->getModeText());
+    awaitingDevice = true;
+    startTimer (watchTimer, kWatchIntervalMs);
 }
 
 void RuviUpdateGUI::clearUpdateFlags() noexcept

@@ -13,8 +13,10 @@ class MidiSysexInterface;
     streams the file's messages one per millisecond and resets the device ports once the device runs its
     application again. It also restores the device's factory layouts on request.
 
-    Timer 0 (500 ms) watches the device's mode while an update waits for the bootloader or for the restart;
-    timer 1 (1 ms) streams. */
+    Timer 0 (500 ms) watches the device's mode while an update waits for the bootloader or for the restart, and
+    after an update that stopped on the device's account waits for the device to answer again; timer 1 (1 ms)
+    streams. An update whose device goes away while streaming, or never reaches its bootloader, stops with an
+    error and keeps its file for another Start, which streams the whole file again. */
 class RuviUpdateGUI : public juce::Component,
                       public juce::MidiInputCallback,
                       public juce::MultiTimer,
@@ -28,6 +30,8 @@ public:
     };
     static constexpr int kWatchIntervalMs = 500;
     static constexpr int kStreamIntervalMs = 1;
+    /** How long Start waits for the device to report its bootloader (on the device link's clock). */
+    static constexpr std::uint32_t kBootloaderTimeoutMs = 10000;
 
     /** The device link may not be constructed yet; it is only stored. */
     RuviUpdateGUI (MidiSysexInterface* deviceLink, juce::Component* parentContainer);
@@ -53,10 +57,13 @@ public:
 
     /** True from Start until the last message went out (or the stream stopped). */
     bool isUpdateRunning() const noexcept { return running; }
+    /** True from the end of a complete stream until the device runs its application again. */
+    bool isUpdateFinished() const noexcept { return finished; }
     double getProgress() const noexcept { return progress; }
     const RuviUpdater* getUpdater() const noexcept { return updater.get(); }
     /** What the panel says about the last update (an error), empty when nothing. */
     juce::String getMessageText() const { return label.getText(); }
+    const juce::Label& getMessageLabel() const noexcept { return label; }
 
     juce::Button& getFileButton() noexcept { return fileButton; }
     juce::Button& getStartButton() noexcept { return startButton; }
@@ -65,6 +72,10 @@ public:
     juce::HyperlinkButton& getLink() noexcept { return link; }
 
     static const juce::String kFileButtonEmptyText;
+    /** Shown when the device went away before every message reached it. */
+    static const juce::String kDeviceLostText;
+    /** Shown when the device did not report its bootloader within kBootloaderTimeoutMs. */
+    static const juce::String kNoUpdateModeText;
 
 private:
     void chooseFile();
@@ -72,6 +83,11 @@ private:
     void resetFactoryLayouts();
     /** Ends a stream that found no further message: says so and returns to idle. */
     void stopWithError (const juce::String& message);
+    /** Ends an update that the device did not follow: says so and keeps the file for another Start, which is
+        enabled once the device answers again. */
+    void stopForRetry (const juce::String& message);
+    /** Timer 0 after stopForRetry. */
+    void waitForDevice();
     void clearUpdateFlags() noexcept;
 
     juce::Label label;
@@ -90,6 +106,8 @@ private:
     bool streamingStarted = false;
     bool finished = false;
     bool running = false;
+    bool awaitingDevice = false;
+    std::uint32_t startedMs = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RuviUpdateGUI)
 };

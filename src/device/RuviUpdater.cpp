@@ -30,6 +30,9 @@ RuviUpdater::RuviUpdater (const juce::File& fileToLoad)
 
 void RuviUpdater::startSending() noexcept
 {
+    if (status == invalid)
+        return;
+    position = 0;
     status = sending;
 }
 

@@ -38,6 +38,8 @@ public:
 
     bool isValid() const noexcept { return status != invalid; }
     std::int8_t getStatus() const noexcept { return status; }
+    /** Sends from the first message on, also after an earlier send; an invalid file stays invalid. The progress
+        value is left as it is until the next message is taken. */
     void startSending() noexcept;
 
     /** The next message, none when done, invalid or when no complete message is left. */

@@ -270,6 +270,53 @@ TEST (MidiSysexInterface, SendsAreDroppedWhileTheOutputIsClosed)
     EXPECT_EQ (rig.deviceReceived (kIdentity), before);
 }
 
+TEST (MidiSysexInterface, SendToOutputsTellsWhetherTheMessageWentOutToTheDevice)
+{
+    DeviceLinkRig rig;
+    const auto send = [&rig]
+    { return rig.link->sendToOutputs (juce::MidiMessage (kIdentity.data(), (int) kIdentity.size(), 0.0)); };
+    auto arrived = [&rig, before = 0]() mutable
+    {
+        rig.settle();
+        const auto now = rig.deviceReceived (kIdentity);
+        const auto delta = now - before;
+        before = now;
+        return delta;
+    };
+
+    struct Step
+    {
+        const char* name;
+        std::function<void()> before;
+        bool wentOut;
+    };
+    const std::vector<Step> steps{
+        {"no port open yet", [] {}, false},
+        {"connected", [&rig] { ASSERT_TRUE (rig.connect()); }, true},
+        {"pulled out, not yet polled", [&rig] { rig.device->unplug(); }, false},
+        {"the poll closed the ports", [&rig] { rig.poll(); }, false},
+        {"back and connected",
+         [&rig]
+         {
+             rig.device->plug();
+             ASSERT_TRUE (rig.connect());
+         },
+         true},
+        {"the identifier now under another name",
+         [&rig] { rig.device->plug ("ruvi-in-1", "ruvi-out-1", "Other"); },
+         false},
+    };
+    arrived();
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (step.name);
+        step.before();
+        arrived();
+        EXPECT_EQ (send(), step.wentOut);
+        EXPECT_EQ (arrived(), step.wentOut ? 1 : 0);
+    }
+}
+
 TEST (MidiSysexInterface, MessagesFromAnotherThreadAreParsedInArrivalOrder)
 {
     DeviceLinkRig rig;

@@ -5,9 +5,12 @@
 #include "support/DeviceLinkRig.h"
 #include "support/FakeNativeDialogs.h"
 #include "support/MessageLoop.h"
+#include "support/MouseEvents.h"
+#include "support/Snapshot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -220,6 +223,8 @@ TEST (RuviUpdateGUI, StreamsTheFileThroughTheBootloaderAndResetsThePortsWhenTheD
     EXPECT_FALSE (r.panel.isTimerRunning (RuviUpdateGUI::streamTimer));
     EXPECT_TRUE (r.panel.isTimerRunning (RuviUpdateGUI::watchTimer));
     EXPECT_FALSE (r.panel.isUpdateRunning());
+    EXPECT_TRUE (r.panel.isUpdateFinished());
+    EXPECT_EQ (r.panel.getMessageText(), "");
     EXPECT_TRUE (r.panel.getFileButton().isEnabled());
     EXPECT_FALSE (r.panel.getStartButton().isEnabled());
     EXPECT_EQ (r.panel.getFileButton().getButtonText(), "Drag & Drop or Select an Update File");
@@ -229,6 +234,7 @@ TEST (RuviUpdateGUI, StreamsTheFileThroughTheBootloaderAndResetsThePortsWhenTheD
     ASSERT_TRUE (r.pollUntil ([&r] { return !r.panel.isTimerRunning (RuviUpdateGUI::watchTimer); }));
     EXPECT_FALSE (r.deviceInBootloader());
     EXPECT_EQ (r.rig.link->getModeText(), "master");
+    EXPECT_FALSE (r.panel.isUpdateFinished());
     EXPECT_FALSE (r.rig.link->isConnected()); // reset by the panel ...
     EXPECT_FALSE (r.rig.link->isStatusKnown());
     r.poll();
@@ -343,42 +349,239 @@ TEST (RuviUpdateGUI, AMissingFileKeepsThePreviousLoaderButClearsTheChoice)
     EXPECT_FALSE (r.panel.getStartButton().isEnabled());
 }
 
-TEST (RuviUpdateGUI, TheDeviceVanishingMidStreamEndsTheUpdateAndThePanelReturnsToIdle)
+namespace
 {
-    UpdateRig r;
-    r.rig.device->withDevice ([] (SimulatedRuviTouch& d) { d.bootloader.messagesToFinish = 4; });
-    r.choose (r.write ("firmware.syx", {0xf0, 0x01, 0xf7, 0xf0, 0x02, 0xf7, 0xf0, 0x03, 0xf7, 0xf0, 0x04, 0xf7}));
-    r.startAndReachTheBootloader();
+std::vector<Bytes> messagesOf (int n)
+{
+    std::vector<Bytes> messages;
+    for (int i = 1; i <= n; ++i)
+        messages.push_back ({0xf0, 0x7d, (std::uint8_t) i, 0xf7});
+    return messages;
+}
 
+/** A firmware file of n messages F0 7D i F7, all of one length, so the progress after k of them is k / n. */
+Bytes firmwareFile (int n)
+{
+    Bytes bytes;
+    for (const auto& message : messagesOf (n))
+        for (const auto byte : message)
+            bytes.push_back (byte);
+    return bytes;
+}
+
+const juce::String kDeviceLost = "The update did not finish. Reconnect the Ruvi Touch and start the update again.";
+const juce::String kNoUpdateMode = "The Ruvi Touch did not enter its update mode. Start the update again.";
+} // namespace
+
+TEST (RuviUpdateGUI, AnUpdateTheDeviceDoesNotFollowStopsWithAnErrorAndARetryStreamsTheWholeFile)
+{
+    constexpr int kMessages = 6;
+    struct Fault
+    {
+        const char* name;
+        int pulledOutAfter;       // messages the device takes before it is pulled out; -1: it stays
+        bool pollSeesItGone;      // the poll closes the ports before the next message is due
+        bool ignoresReboot;       // stays in its application
+        std::uint32_t restartMs;  // how long its restart into the bootloader takes
+        const juce::String& text; // what the panel then says
+    };
+    const auto late = RuviUpdateGUI::kBootloaderTimeoutMs + 2000;
+    const std::vector<Fault> faults{
+        {"pulled out before the first message", 0, false, false, 300, kDeviceLost},
+        {"pulled out before the first message, the ports closed", 0, true, false, 300, kDeviceLost},
+        {"pulled out after the first message", 1, false, false, 300, kDeviceLost},
+        {"pulled out mid-stream, the ports closed", 3, true, false, 300, kDeviceLost},
+        {"pulled out as the last message is due", kMessages - 1, false, false, 300, kDeviceLost},
+        {"never restarts into its bootloader", -1, false, true, 300, kNoUpdateMode},
+        {"reaches its bootloader after the time-out", -1, false, false, late, kNoUpdateMode},
+    };
+
+    for (const auto& fault : faults)
+    {
+        SCOPED_TRACE (fault.name);
+        UpdateRig r;
+        r.rig.device->withDevice (
+            [&fault] (SimulatedRuviTouch& d)
+            {
+                d.bootloader.messagesToFinish = kMessages;
+                d.bootloader.ignoresReboot = fault.ignoresReboot;
+                d.bootloader.restartMs = fault.restartMs;
+            });
+        const auto file = r.write ("firmware.syx", firmwareFile (kMessages));
+        r.choose (file);
+        r.click (r.panel.getStartButton());
+        ASSERT_TRUE (r.panel.isUpdateRunning());
+
+        const auto taken = std::max (0, fault.pulledOutAfter);
+        if (fault.pulledOutAfter >= 0)
+        {
+            ASSERT_TRUE (r.pollUntil ([&r] { return r.panel.isTimerRunning (RuviUpdateGUI::streamTimer); }));
+            for (int i = 0; i < fault.pulledOutAfter; ++i)
+                r.streamTick();
+            r.rig.device->unplug();
+            if (fault.pollSeesItGone)
+            {
+                r.poll();
+                ASSERT_FALSE (r.rig.link->isConnected());
+            }
+            // The next message is due: the update stops right there.
+            r.streamTick();
+        }
+        else
+        {
+            // Each poll is 200 ms on the link's clock with a watch tick: the panel waits up to the time-out and
+            // not a tick longer.
+            const auto polls = (int) (RuviUpdateGUI::kBootloaderTimeoutMs / 200);
+            for (int i = 1; i < polls; ++i)
+                r.poll();
+            EXPECT_TRUE (r.panel.isUpdateRunning());
+            EXPECT_EQ (r.panel.getMessageText(), "");
+            r.poll();
+            EXPECT_EQ (r.reboots(), 1);
+        }
+
+        // The error, and the file kept for another Start.
+        EXPECT_EQ (r.panel.getMessageText(), fault.text);
+        EXPECT_FALSE (r.panel.isUpdateRunning());
+        EXPECT_FALSE (r.panel.isUpdateFinished());
+        EXPECT_FALSE (r.panel.isTimerRunning (RuviUpdateGUI::streamTimer));
+        EXPECT_TRUE (r.panel.getFileButton().isEnabled());
+        EXPECT_EQ (r.panel.getFileButton().getButtonText(), "File: firmware.syx");
+        EXPECT_FALSE (r.panel.getStartButton().isEnabled());
+        EXPECT_DOUBLE_EQ (r.panel.getProgress(), (double) taken / kMessages);
+        ASSERT_NE (r.panel.getUpdater(), nullptr);
+        EXPECT_EQ (r.panel.getUpdater()->getFile(), file);
+        const auto all = messagesOf (kMessages);
+        const auto firstTry = std::vector<Bytes> (all.begin(), all.begin() + taken);
+        EXPECT_EQ (r.firmware(), firstTry);
+
+        // The device comes back (a pulled-out one 1.5 s later, in its bootloader): Start is offered again, and
+        // nothing is streamed until it is pressed.
+        if (fault.pulledOutAfter >= 0)
+        {
+            for (int i = 0; i < 8; ++i)
+                r.poll();
+            EXPECT_FALSE (r.panel.getStartButton().isEnabled());
+            r.rig.device->plug();
+        }
+        // From here on it behaves (a restart under way keeps its time).
+        r.rig.device->withDevice (
+            [] (SimulatedRuviTouch& d)
+            {
+                d.bootloader.ignoresReboot = false;
+                d.bootloader.restartMs = 300;
+            });
+        ASSERT_TRUE (r.pollUntil ([&r] { return r.panel.getStartButton().isEnabled(); }, 30));
+        EXPECT_EQ (r.rig.link->getModeText(), fault.ignoresReboot ? "master" : "boot");
+        r.poll();
+        r.poll();
+        EXPECT_FALSE (r.panel.isTimerRunning (RuviUpdateGUI::streamTimer));
+        EXPECT_FALSE (r.panel.isTimerRunning (RuviUpdateGUI::watchTimer));
+        EXPECT_EQ (r.firmware(), firstTry);
+        EXPECT_EQ (r.panel.getMessageText(), fault.text);
+
+        // The retry streams the whole file from its first message; a device already in its bootloader is not
+        // asked to restart again.
+        const auto reboots = r.reboots() + (r.deviceInBootloader() ? 0 : 1);
+        r.startAndReachTheBootloader();
+        EXPECT_EQ (r.panel.getMessageText(), "");
+        while (r.panel.isTimerRunning (RuviUpdateGUI::streamTimer))
+            r.streamTick();
+        const auto received = r.firmware();
+        ASSERT_GE (received.size(), (std::size_t) taken);
+        EXPECT_EQ (std::vector<Bytes> (received.begin() + taken, received.end()), all);
+        EXPECT_EQ (r.reboots(), reboots);
+        EXPECT_TRUE (r.panel.isUpdateFinished());
+        EXPECT_DOUBLE_EQ (r.panel.getProgress(), 1.0);
+
+        // ... and ends as an update does.
+        ASSERT_TRUE (r.pollUntil ([&r] { return !r.panel.isTimerRunning (RuviUpdateGUI::watchTimer); }));
+        EXPECT_FALSE (r.panel.isUpdateFinished());
+        EXPECT_FALSE (r.deviceInBootloader());
+        EXPECT_EQ (r.rig.link->getModeText(), "master");
+        EXPECT_EQ (r.panel.getFileButton().getButtonText(), "Drag & Drop or Select an Update File");
+        EXPECT_EQ (r.panel.getMessageText(), "");
+    }
+}
+
+TEST (RuviUpdateGUI, InARealWindowAPulledCableShowsItsErrorAndStartStartsTheUpdateAgain)
+{
+    if (!testsupport::hasDisplay())
+        GTEST_SKIP() << "needs a display (the test command runs under Xvfb)";
+
+    UpdateRig r;
+    r.rig.device->withDevice ([] (SimulatedRuviTouch& d) { d.bootloader.messagesToFinish = 2; });
+    const auto file = r.write ("firmware.syx", kTwoMessages);
+    r.popUp.setSize (600, 450);
+    r.popUp.openUpdateWindow();
+    testsupport::MouseWindow window (r.popUp, "Firmware update");
+    // Only while no update timer runs: the message loop runs for a moment.
+    const auto click = [&r, &window] (juce::Component& c)
+    {
+        window.click (r.popUp.getLocalPoint (&c, c.getLocalBounds().getCentre()));
+        testsupport::pumpMessageLoop (20);
+    };
+
+    r.dialogs.chosenFiles.push_back (file);
+    click (r.panel.getFileButton());
+    ASSERT_EQ (r.panel.getFileButton().getButtonText(), "File: firmware.syx");
+    click (r.panel.getStartButton());
+    ASSERT_TRUE (r.panel.isUpdateRunning());
+    ASSERT_TRUE (r.pollUntil ([&r] { return r.panel.isTimerRunning (RuviUpdateGUI::streamTimer); }));
     r.streamTick();
     r.rig.device->unplug();
-    r.poll(); // the link sees the ports gone
-    EXPECT_FALSE (r.rig.link->isConnected());
-
-    // The rest goes nowhere; the stream still runs to its end.
-    for (int i = 0; i < 3 && r.panel.isTimerRunning (RuviUpdateGUI::streamTimer); ++i)
-        r.streamTick();
     r.streamTick();
-    EXPECT_FALSE (r.panel.isTimerRunning (RuviUpdateGUI::streamTimer));
+
+    ASSERT_EQ (r.panel.getMessageText(), kDeviceLost);
+    EXPECT_DOUBLE_EQ (r.panel.getProgress(), 0.5);
+    testsupport::pumpMessageLoop (700); // the bar moves up to its value on a timer of its own
+    const auto image = testsupport::saveSnapshot (r.panel, "RuviUpdatePanelDeviceLost");
+    // The text is drawn in the label's area, light on the panel's colour.
+    bool textDrawn = false;
+    const auto area = r.panel.getMessageLabel().getBounds();
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            textDrawn = textDrawn || image.getPixelAt (x, y).getBrightness() > 0.6f;
+    EXPECT_TRUE (textDrawn);
+
+    // Start stays off while the device is away, and a click on it does nothing.
+    click (r.panel.getStartButton());
     EXPECT_FALSE (r.panel.isUpdateRunning());
-    EXPECT_TRUE (r.panel.getFileButton().isEnabled());
-    EXPECT_FALSE (r.panel.getStartButton().isEnabled());
-    EXPECT_EQ (r.firmware(), (std::vector<Bytes>{{0xf0, 0x01, 0xf7}}));
 
-    // While the device is away the watch waits; once it is back in its application the update is over.
-    r.poll();
-    r.poll();
-    EXPECT_TRUE (r.panel.isTimerRunning (RuviUpdateGUI::watchTimer));
     r.rig.device->plug();
-    r.rig.device->withDevice ([] (SimulatedRuviTouch& d) { d.identity.bootloader = false; });
+    ASSERT_TRUE (r.pollUntil ([&r] { return r.panel.getStartButton().isEnabled(); }));
+    click (r.panel.getStartButton());
+    ASSERT_TRUE (r.panel.isUpdateRunning());
+    EXPECT_EQ (r.panel.getMessageText(), "");
+    ASSERT_TRUE (r.pollUntil ([&r] { return r.panel.isTimerRunning (RuviUpdateGUI::streamTimer); }));
+    while (r.panel.isTimerRunning (RuviUpdateGUI::streamTimer))
+        r.streamTick();
+    EXPECT_EQ (r.firmware(),
+               (std::vector<Bytes>{{0xf0, 0x7d, 0x01, 0xf7}, {0xf0, 0x7d, 0x01, 0xf7}, {0xf0, 0x7d, 0x02, 0xf7}}));
+    EXPECT_TRUE (r.panel.isUpdateFinished());
     ASSERT_TRUE (r.pollUntil ([&r] { return !r.panel.isTimerRunning (RuviUpdateGUI::watchTimer); }));
-    EXPECT_EQ (r.rig.link->getModeText(), "master");
+    EXPECT_FALSE (r.deviceInBootloader());
+}
 
-    // Once the ports are open again a new file can be started.
-    r.poll();
-    r.poll();
-    r.choose (r.write ("again.syx", {0xf0, 0x05, 0xf7}));
-    EXPECT_TRUE (r.panel.getStartButton().isEnabled());
+TEST (RuviUpdateGUI, ReopeningThePopUpAfterAnErrorLeavesNothingToStart)
+{
+    UpdateRig r;
+    r.rig.device->withDevice ([] (SimulatedRuviTouch& d) { d.bootloader.ignoresReboot = true; });
+    r.choose (r.write ("firmware.syx", kTwoMessages));
+    r.click (r.panel.getStartButton());
+    ASSERT_TRUE (r.pollUntil ([&r] { return !r.panel.isUpdateRunning(); }, 60));
+    ASSERT_EQ (r.panel.getMessageText(), kNoUpdateMode);
+    testsupport::saveSnapshot (r.panel, "RuviUpdatePanelNoUpdateMode");
+
+    ASSERT_FALSE (r.popUp.isVisible());
+    r.popUp.openUpdateWindow();
+    ASSERT_TRUE (r.popUp.isVisible());
+    for (int i = 0; i < 5; ++i)
+        r.poll();
+    EXPECT_EQ (r.panel.getFileButton().getButtonText(), "Drag & Drop or Select an Update File");
+    EXPECT_FALSE (r.panel.getStartButton().isEnabled());
+    EXPECT_FALSE (r.panel.isTimerRunning (RuviUpdateGUI::watchTimer));
+    EXPECT_EQ (r.reboots(), 1);
 }
 
 TEST (RuviUpdateGUI, ARestartedUpdateStreamsToADeviceLeftInItsBootloader)

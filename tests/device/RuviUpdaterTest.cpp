@@ -164,3 +164,35 @@ TEST (RuviUpdater, TakingAMessageBeforeStartStartsTheSend)
     ASSERT_TRUE (updater.getNextMessage().has_value());
     EXPECT_EQ (updater.getStatus(), RuviUpdater::done);
 }
+
+TEST (RuviUpdater, StartingAgainSendsTheWholeFileFromItsFirstMessage)
+{
+    const TempSyx temp ({0xf0, 0x01, 0xf7, 0xf0, 0x02, 0xf7, 0xf0, 0x03, 0xf7});
+    const std::vector<Bytes> whole{{0xf0, 0x01, 0xf7}, {0xf0, 0x02, 0xf7}, {0xf0, 0x03, 0xf7}};
+    RuviUpdater updater (temp.file);
+    double progress = 0.0;
+    updater.setProgressValue (&progress);
+
+    // Stopped after one message, and after the whole file.
+    for (const int taken : {1, 3})
+    {
+        SCOPED_TRACE (taken);
+        updater.startSending();
+        for (int i = 0; i < taken; ++i)
+            ASSERT_TRUE (updater.getNextMessage().has_value());
+
+        updater.startSending();
+        EXPECT_EQ (updater.getStatus(), RuviUpdater::sending);
+        EXPECT_DOUBLE_EQ (progress, taken / 3.0); // until the next message is taken
+        EXPECT_EQ (allMessages (updater), whole);
+        EXPECT_EQ (updater.getStatus(), RuviUpdater::done);
+        EXPECT_DOUBLE_EQ (progress, 1.0);
+    }
+
+    // An invalid file has nothing to start.
+    const TempSyx bad ({0xf0, 0x90, 0xf7});
+    RuviUpdater refused (bad.file);
+    refused.startSending();
+    EXPECT_EQ (refused.getStatus(), RuviUpdater::invalid);
+    EXPECT_FALSE (refused.getNextMessage().has_value());
+}

@@ -272,6 +272,7 @@ void SimulatedRuviTouch::powerCycle()
     outgoing.reset();
     outbox.clear();
     resumeLater.reset();
+    firmwareSinceStart = 0;
     slots = flash;
     bankMsb = bankLsb = 0;
     selectedSlot = -1;
@@ -347,7 +348,8 @@ void SimulatedRuviTouch::onCommand (const Message& m, std::uint32_t nowMs)
     else if (command == Message{0x7f, 0x02, 0x02})
     {
         ++rebootRequests;
-        restart = Restart{nowMs + bootloader.restartMs, true};
+        if (!bootloader.ignoresReboot)
+            restart = Restart{nowMs + bootloader.restartMs, true};
     }
     else if (command == Message{0x01, 0x01, 0x7f, 0x00})
     {
@@ -367,7 +369,7 @@ void SimulatedRuviTouch::receive (const Message& message, std::uint32_t nowMs)
     if (identity.bootloader && !message.empty() && message.front() == 0xf0 && !isStatusRequest (message))
     {
         firmwareReceived.push_back (message);
-        if ((int) firmwareReceived.size() >= bootloader.messagesToFinish)
+        if (++firmwareSinceStart >= bootloader.messagesToFinish)
             restart = Restart{nowMs + bootloader.restartMs, false};
         return;
     }

@@ -79,12 +79,14 @@ public:
 
     /** The firmware update: the reboot command restarts the device into its bootloader (identity.bootloader),
         which answers status requests with 01 and takes every other System Exclusive message as firmware; after
-        the last one it restarts into its application. A restart takes the device off the port list for a
-        while (VirtualRuviTouch does that). */
+        the last one it restarts into its application. A bootloader that lost its power starts over: it counts
+        the messages from its new start. A restart takes the device off the port list for a while
+        (VirtualRuviTouch does that). */
     struct Bootloader
     {
         int messagesToFinish = 1;      // firmware messages after which the bootloader starts the application
         std::uint32_t restartMs = 300; // how long a restart keeps the device away (device clock)
+        bool ignoresReboot = false;    // counts the reboot command but stays in its application
     };
 
     Bootloader bootloader;
@@ -186,5 +188,6 @@ private:
     std::optional<Outgoing> outgoing;
     std::deque<std::pair<std::uint32_t, Message>> outbox;
     std::optional<std::pair<std::uint32_t, Message>> resumeLater;
+    int firmwareSinceStart = 0; // firmware messages the bootloader took since it last started
 };
 } // namespace testsupport
