@@ -67,7 +67,7 @@ TEST (CC74TuneItemStruct, WhichRowsShowForEachGestureAndFlag)
     EXPECT_FALSE (undo.canUndo()) << "binding and hiding write nothing";
 }
 
-TEST (CC74TuneItemStruct, AGestureWithoutAnEntryKeepsThePreviousSelection)
+TEST (CC74TuneItemStruct, AGestureWithoutAnEntryShowsNoEntryAndKeepsItsValue)
 {
     CC74TuneItemStruct group;
     juce::UndoManager undo;
@@ -75,9 +75,10 @@ TEST (CC74TuneItemStruct, AGestureWithoutAnEntryKeepsThePreviousSelection)
     group.updateAllElementStates (first, &undo);
     EXPECT_EQ (group.gesture.getComboBox().getText(), "Y Absolute");
 
+    // The first element's gesture must not stay on show for one that no entry stands for.
     auto odd = cc74Node (5);
     group.updateAllElementStates (odd, &undo);
-    EXPECT_EQ (group.gesture.getComboBox().getText(), "Y Absolute");
+    EXPECT_EQ (group.gesture.getComboBox().getSelectedId(), 0);
     EXPECT_EQ (static_cast<int> (odd[CC74TuneInterface::propGesture.property]), 5) << "nothing written";
 
     pick (group.gesture, 7);

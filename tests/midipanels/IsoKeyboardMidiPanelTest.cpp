@@ -248,10 +248,15 @@ TEST (IsoKeyboardMidiPanel, AMaskWithoutAnEntrySelectsNothingAndWritesNothing)
         scaleOf (odd).setProperty (ScaleInterface::propName.property, c.mask, nullptr);
         panel->loadElementState (odd, &undo);
         testsupport::pumpMessageLoop();
-        EXPECT_EQ (rows.scale.getComboBox().getText(), "DORIAN") << c.name << ": the selection stays";
+        // The other keyboard's "DORIAN" must not stay on show: no entry is.
+        EXPECT_EQ (rows.scale.getComboBox().getSelectedId(), 0) << c.name;
         EXPECT_EQ (static_cast<int> (scaleOf (odd)[ScaleInterface::propName.property]), c.mask) << c.name;
         EXPECT_FALSE (undo.canUndo()) << c.name;
 
+        // Picking the entry the other keyboard showed is a change like any other.
+        pick (rows.scale, 1709);
+        EXPECT_EQ (static_cast<int> (scaleOf (odd)[ScaleInterface::propName.property]), 1709) << c.name;
+        EXPECT_EQ (rows.scale.getComboBox().getText(), "DORIAN") << c.name;
         pick (rows.scale, 2477);
         EXPECT_EQ (static_cast<int> (scaleOf (odd)[ScaleInterface::propName.property]), 2477) << c.name;
         EXPECT_EQ (static_cast<int> (scaleOf (named)[ScaleInterface::propName.property]), 1709) << c.name;
