@@ -219,10 +219,12 @@ void RuviUpdateGUI::timerCallback (int timerID)
             waitForDevice();
             return;
         }
-        // Also while the device is away: one that never comes back must not keep the panel waiting.
-        if (running && !streamingStarted && midi != nullptr && midi->nowMs() - startedMs >= kBootloaderTimeoutMs)
+        // Also while the device is away: one that never comes back must not keep the panel waiting. One that has
+        // just reported its bootloader made it in time and is streamed to.
+        if (running && !streamingStarted && midi != nullptr && midi->nowMs() - startedMs >= kBootloaderTimeoutMs &&
+            !(midi->isConnected() && midi->getModeText() == "boot"))
         {
-            stopForRetry (kNoUpdateModeText);
+            stopForRetry (kNoUpdateModeText, false);
             return;
         }
         if (midi == nullptr || !midi->isConnected())
@@ -303,7 +305,7 @@ void RuviUpdateGUI::continueUpdate()
             if (midi == nullptr || !midi->sendToOutputs (sysEx))
             {
                 progress = delivered; // the bar shows what reached the device
-                stopForRetry (kDeviceLostText);
+                stopForRetry (kDeviceLostText, true);
                 return;
             }
             break;
@@ -332,7 +334,7 @@ void RuviUpdateGUI::stopWithError (const juce::String& message)
     fileButton.setEnabled (true);
 }
 
-void RuviUpdateGUI::stopForRetry (const juce::String& message)
+void RuviUpdateGUI::stopForRetry (const juce::String& message, bool deviceLost)
 {
     stopTimer (streamTimer);
     clearUpdateFlags();
@@ -346,9 +348,12 @@ void RuviUpdateGUI::stopForRetry (const juce::String& message)
         return;
     }
     updateFileText (updater->getFile().getFileName());
-    // The poll asks the device for its status again; Start waits for the answer, so it follows a device that
-    // is really back, and a late "boot" is only acted on after a new Start.
-    midi->setStatusKnown (false, midi->getModeText());
+    // After a lost device the poll asks for its status again; Start waits for the answer, so it follows a device
+    // that is really back, and a late "boot" is only acted on after a new Start. After a time-out the status is
+    // already being asked (since the reboot request) or freshly answered: asking again would only repeat the
+    // version check and its box.
+    if (deviceLost)
+        midi->setStatusKnown (false, midi->getModeText());
     awaitingDevice = true;
     startTimer (watchTimer, kWatchIntervalMs);
 }

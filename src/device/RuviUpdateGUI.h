@@ -85,7 +85,7 @@ private:
     void stopWithError (const juce::String& message);
     /** Ends an update that the device did not follow: says so and keeps the file for another Start, which is
         enabled once the device answers again. */
-    void stopForRetry (const juce::String& message);
+    void stopForRetry (const juce::String& message, bool deviceLost);
     /** Timer 0 after stopForRetry. */
     void waitForDevice();
     void clearUpdateFlags() noexcept;

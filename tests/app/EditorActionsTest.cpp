@@ -3,9 +3,8 @@
 #include "editor/ElementDefaults.h"
 #include "editor/PadLayout.h"
 #include "model/LayoutInterface.h"
-#include "support/FakeMidiPorts.h"
 #include "support/FakeNativeDialogs.h"
-#include "support/VirtualRuviTouch.h"
+#include "support/RunningEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -14,65 +13,7 @@ using testsupport::SimulatedRuviTouch;
 
 namespace
 {
-std::uint32_t realNow()
-{
-    return juce::Time::getMillisecondCounter();
-}
-
-struct RunningEditor : ::testing::Test
-{
-    explicit RunningEditor (std::array<std::uint8_t, 4> dataVersion = {'V', 1, 0, 0})
-    {
-        device.withDevice ([dataVersion] (SimulatedRuviTouch& d) { d.identity.dataVersion = dataVersion; });
-        device.plug();
-        main = std::make_unique<MainComponent>();
-        pad = main->getPadLayout();
-        // Connected, and the data version has been through the gate.
-        EXPECT_TRUE (pumpUntil (
-            [this]
-            {
-                return main->getTopModeBar().getLiveButton().isEnabled() &&
-                       device.withDevice ([] (SimulatedRuviTouch& d) { return d.dataVersionRequests > 0; });
-            }));
-        pumpUntil ([] { return false; }, 300);
-    }
-
-    ~RunningEditor() override { main.reset(); }
-
-    /** Runs the program's message loop until the condition holds (at most ten seconds). */
-    bool pumpUntil (const std::function<bool()>& done, int maxMs = 10000)
-    {
-        const auto giveUp = realNow() + (std::uint32_t) maxMs;
-        while (!done())
-        {
-            if (realNow() > giveUp)
-                return false;
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-        }
-        return true;
-    }
-
-    std::vector<std::uint8_t> packedLayout()
-    {
-        auto record = packed::filled<Layout>();
-        LayoutInterface::createDataStruct (pad->getLayoutManager().currentLayout.getValueTree(), record);
-        const auto* bytes = reinterpret_cast<const std::uint8_t*> (&record);
-        return {bytes, bytes + sizeof (record)};
-    }
-
-    std::vector<std::uint8_t> deviceSlot (std::size_t slot)
-    {
-        return device.withDevice ([slot] (SimulatedRuviTouch& d)
-                                  { return std::vector<std::uint8_t> (d.slot (slot).begin(), d.slot (slot).end()); });
-    }
-
-    FakeNativeDialogs dialogs;
-    testsupport::FakeMidiPorts ports;
-    MidiPorts::ScopedOverride portsOverride{ports};
-    testsupport::VirtualRuviTouch device{ports, realNow};
-    std::unique_ptr<MainComponent> main;
-    PadLayout* pad = nullptr;
-};
+using testsupport::RunningEditor;
 
 struct RunningEditorWithNewerDevice : RunningEditor
 {

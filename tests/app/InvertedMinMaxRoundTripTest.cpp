@@ -7,11 +7,9 @@
 #include "model/LayoutUtils.h"
 #include "model/PressureTuneInterface.h"
 #include "model/RuviZentLayoutInterface.h"
-#include "support/FakeMidiPorts.h"
-#include "support/FakeNativeDialogs.h"
 #include "support/FullLayoutRecord.h"
 #include "support/LayoutTreeFactory.h"
-#include "support/VirtualRuviTouch.h"
+#include "support/RunningEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +17,6 @@ using testsupport::SimulatedRuviTouch;
 
 namespace
 {
-std::uint32_t realNow()
-{
-    return juce::Time::getMillisecondCounter();
-}
-
 /** Both halves: a key, a fader and the four keyboards, every min/max pair at 100/20 (pressure) and 127/0 (control
     changes), as the device stores it. */
 std::vector<std::uint8_t> invertedLayoutBytes()
@@ -51,50 +44,8 @@ std::vector<std::uint8_t> invertedLayoutBytes()
     return testsupport::bytesOf (*canonical);
 }
 
-struct InvertedMinMax : ::testing::Test
+struct InvertedMinMax : testsupport::RunningEditor
 {
-    InvertedMinMax()
-    {
-        device.withDevice ([] (SimulatedRuviTouch& d) { d.identity.dataVersion = {'V', 1, 0, 0}; });
-        device.plug();
-        main = std::make_unique<MainComponent>();
-        pad = main->getPadLayout();
-        EXPECT_TRUE (pumpUntil (
-            [this]
-            {
-                return main->getTopModeBar().getLiveButton().isEnabled() &&
-                       device.withDevice ([] (SimulatedRuviTouch& d) { return d.dataVersionRequests > 0; });
-            }));
-        pumpUntil ([] { return false; }, 300);
-    }
-
-    ~InvertedMinMax() override { main.reset(); }
-
-    bool pumpUntil (const std::function<bool()>& done, int maxMs = 10000)
-    {
-        const auto giveUp = realNow() + (std::uint32_t) maxMs;
-        while (!done())
-        {
-            if (realNow() > giveUp)
-                return false;
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-        }
-        return true;
-    }
-
-    std::vector<std::uint8_t> packedLayout()
-    {
-        auto record = std::make_unique<Layout> (packed::filled<Layout>());
-        LayoutInterface::createDataStruct (pad->getLayoutManager().currentLayout.getValueTree(), *record);
-        return testsupport::bytesOf (*record);
-    }
-
-    std::vector<std::uint8_t> deviceSlot (std::size_t slot)
-    {
-        return device.withDevice ([slot] (SimulatedRuviTouch& d)
-                                  { return std::vector<std::uint8_t> (d.slot (slot).begin(), d.slot (slot).end()); });
-    }
-
     /** Selects every element of both halves and shows both of its tabs, then lets the timers run. */
     void lookAtEveryElement()
     {
@@ -114,13 +65,6 @@ struct InvertedMinMax : ::testing::Test
         }
         pumpUntil ([] { return false; }, 600);
     }
-
-    testsupport::FakeNativeDialogs dialogs;
-    testsupport::FakeMidiPorts ports;
-    MidiPorts::ScopedOverride portsOverride{ports};
-    testsupport::VirtualRuviTouch device{ports, realNow};
-    std::unique_ptr<MainComponent> main;
-    PadLayout* pad = nullptr;
 };
 } // namespace
 

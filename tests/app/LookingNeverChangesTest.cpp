@@ -139,18 +139,7 @@ void restyleNotes (juce::ValueTree keyboard, int offset)
                                  Style::Type::Fader2D,
                                  Style::Type::ButtonDualColor,
                                  Style::Type::SequencerGradient};
-    int n = offset;
-    for (const auto* list : {&ChromaNoteStylesInterface::treeIdentifer,
-                             &ScaleNoteStylesInterface::treeIdentifer,
-                             &OffScaleNoteStyleInterface::treeIdentifer})
-    {
-        auto styles = keyboard.getChildWithName (*list);
-        for (int i = 0; i < styles.getNumChildren(); ++i)
-        {
-            styles.removeChild (i, nullptr);
-            styles.addChild (testsupport::makeStyleTree (kinds[n++ % 9]), i, nullptr);
-        }
-    }
+    testsupport::restyleKeyboardNotes (keyboard, [&kinds, offset] (int n) { return kinds[(n + offset) % 9]; });
 }
 
 /** Per half: every grid element kind in a row and the four keyboards above. */

@@ -67,17 +67,7 @@ juce::ValueTree prepared (juce::ValueTree element)
 juce::ValueTree keyboardWithStyles (Keyboard::Type kind, Style::Type style)
 {
     auto keyboard = testsupport::makeKeyboardTree (kind);
-    for (const auto* list : {&ChromaNoteStylesInterface::treeIdentifer,
-                             &ScaleNoteStylesInterface::treeIdentifer,
-                             &OffScaleNoteStyleInterface::treeIdentifer})
-    {
-        auto styles = keyboard.getChildWithName (*list);
-        for (int i = 0; i < styles.getNumChildren(); ++i)
-        {
-            styles.removeChild (i, nullptr);
-            styles.addChild (testsupport::makeStyleTree (style), i, nullptr);
-        }
-    }
+    testsupport::restyleKeyboardNotes (keyboard, [style] (int) { return style; });
     auto attributes = keyboard.getChildWithName (KeyboardAttributesInterface::treeIdentifer);
     attributes.setProperty (KeyboardAttributesInterface::propChromaNotesShown.property, 1, nullptr);
     return prepared (keyboard);

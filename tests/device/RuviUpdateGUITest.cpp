@@ -504,6 +504,52 @@ TEST (RuviUpdateGUI, AnUpdateTheDeviceDoesNotFollowStopsWithAnErrorAndARetryStre
     }
 }
 
+TEST (RuviUpdateGUI, ADeviceThatReachesItsBootloaderJustInTimeIsStreamedTo)
+{
+    constexpr int kMessages = 3;
+    // On this rig a restart ending 600 ms before the deadline is reported in the very poll that reaches it.
+    for (const std::uint32_t early : {1000u, 800u, 600u})
+    {
+        SCOPED_TRACE (early);
+        UpdateRig r;
+        r.rig.device->withDevice (
+            [early] (SimulatedRuviTouch& d)
+            {
+                d.bootloader.messagesToFinish = kMessages;
+                d.bootloader.restartMs = RuviUpdateGUI::kBootloaderTimeoutMs - early;
+            });
+        r.choose (r.write ("firmware.syx", firmwareFile (kMessages)));
+        r.click (r.panel.getStartButton());
+
+        const auto polls = (int) (RuviUpdateGUI::kBootloaderTimeoutMs / 200);
+        for (int i = 0; i < polls && !r.panel.isTimerRunning (RuviUpdateGUI::streamTimer); ++i)
+            r.poll();
+        ASSERT_TRUE (r.panel.isTimerRunning (RuviUpdateGUI::streamTimer));
+        EXPECT_EQ (r.panel.getMessageText(), "");
+        while (r.panel.isTimerRunning (RuviUpdateGUI::streamTimer))
+            r.streamTick();
+        EXPECT_EQ (r.firmware(), messagesOf (kMessages));
+        EXPECT_TRUE (r.panel.isUpdateFinished());
+    }
+}
+
+TEST (RuviUpdateGUI, ATimeOutDoesNotAskTheDeviceForItsVersionAgain)
+{
+    // The version check behind a fresh status answer would show an old device's "update required" box again, on
+    // top of the update's own error.
+    UpdateRig r;
+    r.rig.device->withDevice ([] (SimulatedRuviTouch& d) { d.bootloader.ignoresReboot = true; });
+    r.choose (r.write ("firmware.syx", firmwareFile (3)));
+    r.click (r.panel.getStartButton());
+    ASSERT_TRUE (r.pollUntil ([&r] { return r.panel.getMessageText() == kNoUpdateMode; }, 60));
+    const auto asked = r.rig.device->withDevice ([] (SimulatedRuviTouch& d) { return d.dataVersionRequests; });
+
+    ASSERT_TRUE (r.pollUntil ([&r] { return r.panel.getStartButton().isEnabled(); }, 10));
+    for (int i = 0; i < 5; ++i)
+        r.poll();
+    EXPECT_EQ (r.rig.device->withDevice ([] (SimulatedRuviTouch& d) { return d.dataVersionRequests; }), asked);
+}
+
 TEST (RuviUpdateGUI, InARealWindowAPulledCableShowsItsErrorAndStartStartsTheUpdateAgain)
 {
     if (!testsupport::hasDisplay())

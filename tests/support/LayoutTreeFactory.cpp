@@ -186,6 +186,22 @@ juce::ValueTree makeKeyboardTree (Keyboard::Type keyboardType)
     return keyboard;
 }
 
+void restyleKeyboardNotes (juce::ValueTree keyboard, const std::function<Style::Type (int)>& styleOf)
+{
+    int n = 0;
+    for (const auto* list : {&ChromaNoteStylesInterface::treeIdentifer,
+                             &ScaleNoteStylesInterface::treeIdentifer,
+                             &OffScaleNoteStyleInterface::treeIdentifer})
+    {
+        auto styles = keyboard.getChildWithName (*list);
+        for (int i = 0; i < styles.getNumChildren(); ++i)
+        {
+            styles.removeChild (i, nullptr);
+            styles.addChild (makeStyleTree (styleOf (n++)), i, nullptr);
+        }
+    }
+}
+
 juce::ValueTree makeRootTree (int gridElementsPerHalf, int keyboardsPerHalf)
 {
     auto root = makeValidNode (RuviZentLayoutInterface::treeIdentifer);

@@ -6,6 +6,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <functional>
+
 /**
     Valid layout trees built straight from the schema (not through the record converters), for tests and benchmarks.
 
@@ -51,6 +53,10 @@ juce::ValueTree makeGridElementTree (GridElement::Type elementType, Style::Type 
 
 /** A "Keyboard" of the given kind with 12 chroma-note styles, 11 scale-note styles and one off-scale style. */
 juce::ValueTree makeKeyboardTree (Keyboard::Type keyboardType = Keyboard::Type::Chroma);
+
+/** Replaces every note style of a keyboard (chroma, then scale, then off-scale notes) with a fresh style of the type
+    that styleOf gives for its running number 0, 1, 2, ... */
+void restyleKeyboardNotes (juce::ValueTree keyboard, const std::function<Style::Type (int)>& styleOf);
 
 /**
     A "RivuZentLayout" root with one revision whose halves each hold the given numbers of grid elements (cycling
