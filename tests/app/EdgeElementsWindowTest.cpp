@@ -7,7 +7,7 @@
 #include "model/GridElementAttributeInterface.h"
 #include "model/GridElementInterface.h"
 #include "model/LayoutUtils.h"
-#include "support/FakeMidiPorts.h"
+#include "support/EditorInWindow.h"
 #include "support/FakeNativeDialogs.h"
 #include "support/MessageLoop.h"
 #include "widgets/ListSelectorItem.h"
@@ -19,52 +19,33 @@ namespace
 using R = juce::Rectangle<int>;
 
 /** The program's main content in a window of its own on the virtual display, fed through the window's peer. */
-struct EdgeElementsWindow : ::testing::Test
+struct EdgeElementsWindow : testsupport::EditorInWindow
 {
-    void SetUp() override
-    {
-        main = std::make_unique<MainComponent>();
-        main->setSize (1000, 600);
-        main->setTopLeftPosition (810, 20);
-        main->addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        main->setVisible (true);
-        testsupport::pumpMessageLoop (100);
-        ASSERT_NE (main->getPeer(), nullptr);
-    }
-
     void TearDown() override
     {
         juce::PopupMenu::dismissAllActiveMenus();
         testsupport::pumpMessageLoop (50);
         juce::ModifierKeys::currentModifiers = {};
-        if (main != nullptr)
-            main->removeFromDesktop();
-        main.reset();
+        EditorInWindow::TearDown();
     }
 
-    PadLayout& pad() { return *main->getPadLayout(); }
+    PadLayout& pad() { return *window->getPadLayout(); }
 
-    void mouseAt (juce::ComponentPeer& peer, juce::Component& component, juce::Point<int> local, int modifiers)
+    /** A mouse event with keys held, recorded first as the native layer does. */
+    void mouseWithKeys (juce::Component& component, juce::Point<int> local, int modifiers)
     {
         juce::ModifierKeys::currentModifiers = juce::ModifierKeys (modifiers);
-        const auto inPeer = peer.globalToLocal (component.localPointToGlobal (local).toFloat());
-        peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
-                               inPeer,
-                               juce::ModifierKeys (modifiers),
-                               juce::MouseInputSource::defaultPressure,
-                               juce::MouseInputSource::defaultOrientation,
-                               juce::Time::currentTimeMillis());
+        mouseAt (component, local, juce::ModifierKeys (modifiers));
     }
 
     /** Press, move in steps and let go, with the keys held throughout. */
     void drag (juce::Component& component, juce::Point<int> from, juce::Point<int> to, int keys = 0)
     {
-        auto& peer = *main->getPeer();
-        mouseAt (peer, component, from, keys);
-        mouseAt (peer, component, from, keys | juce::ModifierKeys::leftButtonModifier);
+        mouseWithKeys (component, from, keys);
+        mouseWithKeys (component, from, keys | juce::ModifierKeys::leftButtonModifier);
         for (int step = 1; step <= 4; ++step)
-            mouseAt (peer, component, from + (to - from) * step / 4, keys | juce::ModifierKeys::leftButtonModifier);
-        mouseAt (peer, component, to, keys);
+            mouseWithKeys (component, from + (to - from) * step / 4, keys | juce::ModifierKeys::leftButtonModifier);
+        mouseWithKeys (component, to, keys);
         juce::ModifierKeys::currentModifiers = {};
         testsupport::pumpMessageLoop (20);
     }
@@ -121,11 +102,7 @@ struct EdgeElementsWindow : ::testing::Test
             GridElementInterface::getGridElementAttributeTree (element));
     }
 
-    testsupport::FakeMidiPorts ports;
-    MidiPorts::ScopedOverride portsOverride{ports};
-    testsupport::FakeNativeDialogs dialogs;
     juce::TemporaryFile file{".rvl"};
-    std::unique_ptr<MainComponent> main;
 };
 } // namespace
 
@@ -155,7 +132,7 @@ TEST_F (EdgeElementsWindow, PickingAnotherKindInTheTypeRowKeepsAButtonTheFileLef
         ASSERT_EQ (pad().getSelection().size(), 1);
         ASSERT_EQ (pad().getSelection().getFirst()->getElementTree(), half.getChild (c.button));
 
-        auto* typeList = findTypeList (*main);
+        auto* typeList = findTypeList (*window);
         ASSERT_NE (typeList, nullptr) << "the button panel shows its Type row";
         EXPECT_EQ (typeList->getText(), "Note");
 
@@ -180,11 +157,11 @@ TEST_F (EdgeElementsWindow, PickingAnotherKindInTheTypeRowKeepsAButtonTheFileLef
         EXPECT_EQ (LayoutUtils::getGeometryInterfaceFromElementTree (button).getPosition(), place);
         ASSERT_EQ (pad().getSelection().size(), 1);
         EXPECT_EQ (pad().getSelection().getFirst()->getElementTree(), button);
-        EXPECT_EQ (findTypeList (*main)->getText(), "Control Change") << "the panel follows the new kind";
+        EXPECT_EQ (findTypeList (*window)->getText(), "Control Change") << "the panel follows the new kind";
 
         // One click on undo brings back the note button, where it was.
         testsupport::pumpMessageLoop (600);
-        auto& undo = main->getCreationComponent().getToolCreationBar().getUndoButton();
+        auto& undo = window->getCreationComponent().getToolCreationBar().getUndoButton();
         click (undo, undo.getLocalBounds().getCentre());
         EXPECT_EQ (half.getNumChildren(), (int) c.elements.size());
         EXPECT_EQ (kindOf (half.getChild (c.button)), 10);

@@ -3,8 +3,7 @@
 #include "model/KeyboardInterface.h"
 #include "model/StyleAttributesInterface.h"
 #include "model/StyleInterface.h"
-#include "support/FakeMidiPorts.h"
-#include "support/FakeNativeDialogs.h"
+#include "support/EditorInWindow.h"
 #include "support/PadLayoutRig.h"
 #include "support/Snapshot.h"
 
@@ -13,84 +12,17 @@
 namespace
 {
 /** The running editor in a window of its own, tall enough for the style column, driven through the window's peer. */
-struct EditorStyleWindow : ::testing::Test
+struct EditorStyleWindow : testsupport::EditorInWindow
 {
-    void SetUp() override
+    EditorStyleWindow()
+        : EditorInWindow ({1000, 960})
     {
-        if (!testsupport::hasDisplay())
-            GTEST_SKIP() << "needs a display (the test command runs under Xvfb)";
-
-        window = std::make_unique<MainComponent>();
-        window->setSize (1000, 960);
-        window->setTopLeftPosition (810, 20);
-        window->addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        window->setVisible (true);
-        pump (100);
-        ASSERT_NE (window->getPeer(), nullptr);
     }
 
-    void TearDown() override
-    {
-        if (window != nullptr)
-            window->removeFromDesktop();
-        window.reset();
-    }
-
-    static void pump (int ms = 10) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
-
-    void mouseAt (juce::Component& component, juce::Point<int> local, juce::ModifierKeys buttons = {})
-    {
-        auto* peer = window->getPeer();
-        const auto inPeer = peer->globalToLocal (component.localPointToGlobal (local).toFloat());
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
-                                inPeer,
-                                buttons,
-                                juce::MouseInputSource::defaultPressure,
-                                juce::MouseInputSource::defaultOrientation,
-                                juce::Time::currentTimeMillis());
-    }
-
-    void click (juce::Component& component, juce::Point<int> local)
-    {
-        mouseAt (component, local);
-        mouseAt (component, local, juce::ModifierKeys::leftButtonModifier);
-        mouseAt (component, local);
-        pump (20);
-    }
-
-    void click (juce::Component& component) { click (component, component.getLocalBounds().getCentre()); }
-
-    void drag (juce::Component& from, juce::Component& to, juce::Point<int> target)
-    {
-        const auto start = from.getLocalBounds().getCentre();
-        mouseAt (from, start);
-        mouseAt (from, start, juce::ModifierKeys::leftButtonModifier);
-        const auto startInTarget = to.getLocalPoint (&from, start);
-        for (int step = 1; step <= 8; ++step)
-            mouseAt (to, startInTarget + (target - startInTarget) * step / 8, juce::ModifierKeys::leftButtonModifier);
-        mouseAt (to, target);
-        pump (20);
-        for (int i = 0; i < 100 && window->isDragAndDropActive(); ++i)
-            pump (10);
-    }
-
-    bool ctrlZ()
-    {
-        const auto modifiers = juce::ModifierKeys (juce::ModifierKeys::commandModifier);
-        juce::ModifierKeys::currentModifiers = modifiers;
-        const auto used = window->getPeer()->handleKeyPress (juce::KeyPress ('z', modifiers, 'z'));
-        juce::ModifierKeys::currentModifiers = {};
-        pump (20);
-        return used;
-    }
+    bool ctrlZ() { return key ('z', juce::ModifierKeys::commandModifier, 'z'); }
 
     /** Ends the current undo step as the canvas's 500 ms timer does. */
     void waitForUndoStep() { testsupport::closeUndoStep (*window->getPadLayout()); }
-
-    testsupport::FakeMidiPorts ports;
-    MidiPorts::ScopedOverride portsOverride{ports};
-    testsupport::FakeNativeDialogs dialogs;
-    std::unique_ptr<MainComponent> window;
 };
 
 juce::ValueTree propertiesOf (const juce::ValueTree& style)

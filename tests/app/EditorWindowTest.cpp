@@ -3,8 +3,7 @@
 #include "model/GridElementInterface.h"
 #include "model/KeyboardInterface.h"
 #include "resources/HelperText.h"
-#include "support/FakeMidiPorts.h"
-#include "support/FakeNativeDialogs.h"
+#include "support/EditorInWindow.h"
 #include "support/PadLayoutRig.h"
 #include "support/Snapshot.h"
 
@@ -12,94 +11,10 @@
 
 namespace
 {
-/** The program's main content at its smallest size in a window of its own on the virtual display, driven by mouse
-    events through the window's peer. The window manager leaves such a window where it is, whatever other windows
-    come and go; it stays clear of the display's resting pointer (its middle), whose crossings would otherwise reach
-    the window as real mouse events when other windows open and close above it. */
-struct EditorWindow : ::testing::Test
+/** The program's main content at its smallest size. */
+struct EditorWindow : testsupport::EditorInWindow
 {
-    void SetUp() override
-    {
-        if (!testsupport::hasDisplay())
-            GTEST_SKIP() << "needs a display (the test command runs under Xvfb)";
-
-        window = std::make_unique<MainComponent>();
-        main = window.get();
-        main->setSize (1000, 600);
-        main->setTopLeftPosition (810, 20);
-        main->addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        main->setVisible (true);
-        pump (100);
-        ASSERT_NE (main->getPeer(), nullptr);
-    }
-
-    void TearDown() override
-    {
-        if (window != nullptr)
-            window->removeFromDesktop();
-        window.reset();
-    }
-
-    static void pump (int ms = 10) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
-
-    /** A mouse event at a point of a component, as the window system would deliver it. */
-    void mouseAt (juce::Component& component, juce::Point<int> local, juce::ModifierKeys buttons = {})
-    {
-        auto* peer = window->getPeer();
-        const auto inPeer = peer->globalToLocal (component.localPointToGlobal (local).toFloat());
-        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse,
-                                inPeer,
-                                buttons,
-                                juce::MouseInputSource::defaultPressure,
-                                juce::MouseInputSource::defaultOrientation,
-                                juce::Time::currentTimeMillis());
-    }
-
-    // A gesture's events follow each other without the message loop in between, as a quick hand would give
-    // them: other programs' windows opening on the same display cannot cut into it.
-    void click (juce::Component& component)
-    {
-        const auto centre = component.getLocalBounds().getCentre();
-        mouseAt (component, centre);
-        mouseAt (component, centre, juce::ModifierKeys::leftButtonModifier);
-        mouseAt (component, centre);
-        pump();
-    }
-
-    /** Presses on a component, moves in steps to a point of another one and lets go there. */
-    void drag (juce::Component& from, juce::Component& to, juce::Point<int> target)
-    {
-        const auto start = from.getLocalBounds().getCentre();
-        mouseAt (from, start);
-        mouseAt (from, start, juce::ModifierKeys::leftButtonModifier);
-        const auto startInTarget = to.getLocalPoint (&from, start);
-        for (int step = 1; step <= 8; ++step)
-            mouseAt (to, startInTarget + (target - startInTarget) * step / 8, juce::ModifierKeys::leftButtonModifier);
-        mouseAt (to, target);
-        pump (20);
-        // The framework clears the finished drag a moment later; the next one can only start after that.
-        for (int i = 0; i < 100 && main->isDragAndDropActive(); ++i)
-            pump (10);
-    }
-
-    PadLayout& canvas() { return *main->getPadLayout(); }
-
-    /** A key as the window system delivers it: to the component that has the keyboard focus. */
-    bool key (int keyCode, int modifiers = 0, juce::juce_wchar text = 0)
-    {
-        juce::ModifierKeys::currentModifiers = juce::ModifierKeys (modifiers);
-        const auto used =
-            window->getPeer()->handleKeyPress (juce::KeyPress (keyCode, juce::ModifierKeys (modifiers), text));
-        juce::ModifierKeys::currentModifiers = {};
-        pump();
-        return used;
-    }
-
-    testsupport::FakeMidiPorts ports;
-    MidiPorts::ScopedOverride portsOverride{ports};
-    testsupport::FakeNativeDialogs dialogs;
-    std::unique_ptr<MainComponent> window;
-    MainComponent* main = nullptr;
+    PadLayout& canvas() { return *window->getPadLayout(); }
 };
 
 /** The node type and the stored type of an element tree. */
@@ -137,8 +52,8 @@ TEST_F (EditorWindow, EachPaletteButtonDropsItsElementWhereItLandsAndUndoTakesIt
     };
 
     auto& pad = canvas();
-    auto& palette = main->getCreationComponent().getComposePanel();
-    auto& undo = main->getCreationComponent().getToolCreationBar().getUndoButton();
+    auto& palette = window->getCreationComponent().getComposePanel();
+    auto& undo = window->getCreationComponent().getToolCreationBar().getUndoButton();
     ASSERT_EQ (pad.getElements().size(), 0);
 
     for (const auto& c : cases)
@@ -173,7 +88,7 @@ TEST_F (EditorWindow, EachPaletteButtonDropsItsElementWhereItLandsAndUndoTakesIt
     // Letting go outside the canvas creates nothing; a plain click neither.
     auto& key = *palette.findButton ("Key");
     palette.getViewport().setViewPosition (0, 0);
-    drag (key, main->getCreationComponent().getSideInfoPanel(), {50, 50});
+    drag (key, window->getCreationComponent().getSideInfoPanel(), {50, 50});
     click (key);
     EXPECT_EQ (pad.getElements().size(), 0);
     EXPECT_TRUE (dialogs.getCalls().empty());
@@ -181,9 +96,9 @@ TEST_F (EditorWindow, EachPaletteButtonDropsItsElementWhereItLandsAndUndoTakesIt
 
 TEST_F (EditorWindow, HoveringAControlShowsItsHelpText)
 {
-    auto& editor = main->getCreationComponent();
+    auto& editor = window->getCreationComponent();
     auto& help = editor.getSideInfoPanel();
-    auto& bar = main->getTopModeBar();
+    auto& bar = window->getTopModeBar();
     auto& tools = editor.getToolCreationBar();
 
     struct Case
@@ -199,7 +114,7 @@ TEST_F (EditorWindow, HoveringAControlShowsItsHelpText)
         {&tools.getRedoButton(), HelperText::redoButtonHelpText},
         {&tools.getPullButton(), HelperText::pullButtonHelpText},
         {&tools.getSlotSelector(), HelperText::layoutIdSelectorHelpText},
-        {main->getPadLayout(), HelperText::generallLayoutHelpText},
+        {window->getPadLayout(), HelperText::generallLayoutHelpText},
     };
     for (const auto& c : cases)
     {
@@ -218,7 +133,7 @@ TEST_F (EditorWindow, AfterAPaletteDropAndAPasteTheNextShortcutActsOnTheNewEleme
     using Rects = std::vector<R>;
     auto& pad = canvas();
     auto& undo = pad.getLayoutManager().undoManager;
-    auto& palette = main->getCreationComponent().getComposePanel();
+    auto& palette = window->getCreationComponent().getComposePanel();
     auto* keyButton = palette.findButton ("Key");
     ASSERT_NE (keyButton, nullptr);
     palette.getViewport().setViewPosition (0, 0);
@@ -246,7 +161,7 @@ TEST_F (EditorWindow, AfterAPaletteDropAndAPasteTheNextShortcutActsOnTheNewEleme
             mouseAt (pad, startInPad + (dropAt - startInPad) * step / 8, juce::ModifierKeys::leftButtonModifier);
         mouseAt (pad, dropAt);
         pump (20);
-        for (int i = 0; i < 100 && main->isDragAndDropActive(); ++i)
+        for (int i = 0; i < 100 && window->isDragAndDropActive(); ++i)
             pump (10);
     };
 
