@@ -59,7 +59,6 @@ void CreationComponent::wirePadLayoutActions()
 
     setLayoutReceiver ([&pad] (const Layout& layout) { pad.receiveLayoutFromPadCB (layout); });
     setDataVersionReceiver ([&pad] (Version version) { pad.receiveRuviDataVersionCB (version); });
-    // Still to come: the settings panel as the canvas's selection listener.
 }
 
 PadLayout* CreationComponent::getPadLayout() noexcept

@@ -3,7 +3,6 @@
 #include "device/UZip.h"
 #include "editor/PadLayout.h"
 #include "model/PackedRecord.h"
-#include "platform/NativeDialogs.h"
 
 MainComponent::MainComponent()
     : midiSysexInterface (firmwareUpdatePopUp.getMidiInputCallback(), this, receiveFileTransferLambdaGen (this))

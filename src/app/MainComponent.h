@@ -18,8 +18,6 @@ class MainComponent : public juce::Component, public juce::DragAndDropContainer,
 public:
     static constexpr int startWidth = 1200;
     static constexpr int startHeight = 800;
-    static constexpr const char* unsavedChangesTitle = "Current layout has some unsaved changes which will be lost";
-    static constexpr const char* closeQuestion = "Do you want to still close the Ruvi Zent ?";
 
     MainComponent();
     ~MainComponent() override;

@@ -27,11 +27,7 @@ void AppearancePanel::buildColourSection()
     setRoundedCorner (TopLeft | BottomLeft | BottomRight);
     itemContainer.addAndMakeVisible (colorTitle);
 
-    if (swatchManager != nullptr)
-    {
-        swatchManager->setColorSelectorZent (&colorSelectorZent);
-        itemContainer.addAndMakeVisible (swatchManager);
-    }
+    takeSwatches();
 
     colorSelectorZent.addListener (this);
     itemContainer.addAndMakeVisible (colorSelectorZent);

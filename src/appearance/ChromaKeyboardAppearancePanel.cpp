@@ -5,6 +5,7 @@
 #include "model/KeyAttributesInterface.h"
 #include "model/KeyboardInterface.h"
 #include "model/NoteInterface.h"
+#include "model/Scale.h"
 #include "model/ScaleInterface.h"
 
 const std::vector<std::pair<std::string, int>> ChromaKeyboardAppearancePanel::styleList =
@@ -39,7 +40,7 @@ void ChromaKeyboardAppearancePanel::updateAllElementStates()
 
 void ChromaKeyboardAppearancePanel::updateKeySelector()
 {
-    const auto chromatic = scaleMask() == 4095;
+    const auto chromatic = scaleMask() == (int) Scale::Name::Chromatic;
     if (chromatic)
         keySelector.notifyListeners();
     else
@@ -47,14 +48,6 @@ void ChromaKeyboardAppearancePanel::updateKeySelector()
     showSelector (chromatic);
     note.root.showItemComponent (!chromatic);
     resized();
-}
-
-void ChromaKeyboardAppearancePanel::keysSelectedChanged (std::vector<Note::Root> const& keys)
-{
-    std::vector<juce::ValueTree> trees;
-    for (auto key : keys)
-        trees.push_back (KeyboardInterface::getTreeChromaNoteStyles (elementTree, (int) key));
-    editStyles (trees);
 }
 
 void ChromaKeyboardAppearancePanel::degreeSelectedChanged (std::vector<DegreeNoteSelector::ScaleDegree> const& degrees)

@@ -15,7 +15,6 @@ public:
 
     void updateAllElementStates() override;
     void updateKeySelector() override;
-    void keysSelectedChanged (std::vector<Note::Root> const& keys) override;
     void degreeSelectedChanged (std::vector<DegreeNoteSelector::ScaleDegree> const& degrees) override;
 
     static const std::vector<std::pair<std::string, int>> styleList;

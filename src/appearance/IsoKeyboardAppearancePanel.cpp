@@ -2,6 +2,7 @@
 
 #include "model/KeyboardAttributesInterface.h"
 #include "model/KeyboardInterface.h"
+#include "model/Scale.h"
 
 namespace
 {
@@ -34,7 +35,7 @@ void IsoKeyboardAppearancePanel::updateAllElementStates()
 
 void IsoKeyboardAppearancePanel::showDegrees (bool withOffScale)
 {
-    auto available = degreesUpTo (countNotes (scaleMask()));
+    auto available = degreesUpTo (Scale::getNumNotes ((Scale::Name) scaleMask()));
     if (withOffScale)
         available.insert (available.begin(), DegreeNoteSelector::offScale);
     degreeSelector.setKeyAvailable (available, true);
@@ -44,7 +45,7 @@ void IsoKeyboardAppearancePanel::showDegrees (bool withOffScale)
 
 void IsoKeyboardAppearancePanel::updateKeySelector()
 {
-    if (scaleMask() == 4095)
+    if (scaleMask() == (int) Scale::Name::Chromatic)
     {
         keySelector.notifyListeners();
         showSelector (true);
@@ -54,14 +55,6 @@ void IsoKeyboardAppearancePanel::updateKeySelector()
         showDegrees (KeyboardAttributesInterface::propChromaNotesShown.getValueIntFromTree (keyboardAttributes()) != 0);
     }
     resized();
-}
-
-void IsoKeyboardAppearancePanel::keysSelectedChanged (std::vector<Note::Root> const& keys)
-{
-    std::vector<juce::ValueTree> trees;
-    for (auto key : keys)
-        trees.push_back (KeyboardInterface::getTreeChromaNoteStyles (elementTree, (int) key));
-    editStyles (trees);
 }
 
 void IsoKeyboardAppearancePanel::degreeSelectedChanged (std::vector<DegreeNoteSelector::ScaleDegree> const& degrees)

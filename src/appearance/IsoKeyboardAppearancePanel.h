@@ -11,7 +11,6 @@ public:
 
     void updateAllElementStates() override;
     void updateKeySelector() override;
-    void keysSelectedChanged (std::vector<Note::Root> const& keys) override;
     void degreeSelectedChanged (std::vector<DegreeNoteSelector::ScaleDegree> const& degrees) override;
 
     CheckboxItem showOffScale{{}, nullptr, ItemComponent::Default};

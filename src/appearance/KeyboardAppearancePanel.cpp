@@ -1,23 +1,16 @@
 #include "appearance/KeyboardAppearancePanel.h"
 
+#include "appearance/KeyAppearancePanel.h"
 #include "model/KeyboardAttributesInterface.h"
+#include "model/KeyboardInterface.h"
 #include "model/ScaleInterface.h"
-
-namespace
-{
-const std::vector<std::pair<std::string, int>> keyboardStyles{{"Solid Color", 0},
-                                                              {"Linear Gradient", 1},
-                                                              {"Circular Gradient", 3},
-                                                              {"Rectangular Gradient", 2},
-                                                              {"Edge Color", 4}};
-} // namespace
 
 KeyboardAppearancePanel::KeyboardAppearancePanel (juce::String title, SwatchManager* swatches)
     : AppearancePanel (std::move (title), swatches)
 {
     buildColourSection();
 
-    stylePanel.addStyleAvailable (keyboardStyles);
+    stylePanel.addStyleAvailable (KeyAppearancePanel::keyStyles);
     for (auto* row : stylePanel.getColorSelectorItems())
         registerColorSelectorItem (row);
     itemContainer.addAndMakeVisible (stylePanel);
@@ -96,11 +89,6 @@ int KeyboardAppearancePanel::scaleMask() const
     return (int) ScaleInterface::propName.getValueIntFromTree (scale());
 }
 
-int KeyboardAppearancePanel::countNotes (int mask)
-{
-    return juce::countNumberOfBits ((juce::uint32) (mask & 0xfff));
-}
-
 void KeyboardAppearancePanel::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& key)
 {
     if (key == ScaleInterface::propName.getProperty() ||
@@ -119,4 +107,12 @@ void KeyboardAppearancePanel::addStyleEntries (Entries& entries)
     entries.push_back ({&keySelector, keySelector.getTotalHeight()});
     const auto width = juce::jmax (0, getWidth() - 10);
     entries.push_back ({&degreeSelector, degreeSelector.selectorShown ? degreeSelector.getTotalHeight (width) : 0});
+}
+
+void KeyboardAppearancePanel::keysSelectedChanged (std::vector<Note::Root> const& keys)
+{
+    std::vector<juce::ValueTree> trees;
+    for (auto key : keys)
+        trees.push_back (KeyboardInterface::getTreeChromaNoteStyles (elementTree, (int) key));
+    editStyles (trees);
 }

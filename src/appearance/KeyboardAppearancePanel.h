@@ -21,6 +21,9 @@ public:
 
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& key) override;
 
+    /** Chosen keys edit their chroma-note styles together. */
+    void keysSelectedChanged (std::vector<Note::Root> const& keys) override;
+
     StylePanel stylePanel;
     SeperatorSection keySeparator;
     TitleSection keyTitle{"Key selection", false, false};
@@ -46,7 +49,6 @@ protected:
     juce::ValueTree keyboardAttributes() const;
     juce::ValueTree scale() const;
     int scaleMask() const;
-    static int countNotes (int mask);
 
     void addStyleEntries (Entries& entries) override;
     virtual void addKeyRowEntries (Entries& entries) = 0;

@@ -31,8 +31,7 @@ TabSettingsPanel::TabSettingsPanel (PadLayout& canvas)
     setIndent (-1);
     setTabBarDepth (tabBarDepth);
 
-    show (tuneContent, defaultMidiPanel);
-    show (styleContent, defaultAppearancePanel);
+    noElementActive();
 
     setLookAndFeel (&panelLookAndFeel);
     addTab ("TUNE", juce::Colour (tabColour), &tuneContent, false);

@@ -716,12 +716,9 @@ bool PadLayout::isInterestedInFileDrag (const juce::StringArray& files)
 
 void PadLayout::filesDropped (const juce::StringArray& files, int, int)
 {
-    if (files.size() != 1)
+    if (!isInterestedInFileDrag (files) || !alertLayoutNeedSave())
         return;
-    const juce::File file (files[0]);
-    if (!LayoutManager::isLayoutFile (file) || !alertLayoutNeedSave())
-        return;
-    loadLayoutFile (file);
+    loadLayoutFile (juce::File (files[0]));
 }
 
 void PadLayout::timerCallback (int timerID)
