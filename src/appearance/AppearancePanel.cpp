@@ -154,6 +154,22 @@ void AppearancePanel::bindAnimations()
     releaseAnimation.updateAllElementStates (release, undoManager);
 }
 
+void AppearancePanel::attachStylePanel (StylePanel& panel, const std::vector<std::pair<std::string, int>>& styles)
+{
+    panel.addStyleAvailable (styles);
+    for (auto* row : panel.getColorSelectorItems())
+        registerColorSelectorItem (row);
+    itemContainer.addAndMakeVisible (panel);
+    panel.setComponentToResizeOnChange (this);
+    panel.onPageBound = [this, &panel] { keepSelectionVisible (panel.getColorSelectorItems()); };
+}
+
+void AppearancePanel::detachStylePanel (StylePanel& panel)
+{
+    panel.setComponentToResizeOnChange (nullptr);
+    panel.onPageBound = nullptr;
+}
+
 void AppearancePanel::takeSwatches()
 {
     if (swatchManager == nullptr)

@@ -2,6 +2,7 @@
 
 #include "appearance/AnimationItemStruct.h"
 #include "appearance/ColorSelectorZent.h"
+#include "appearance/StylePanel.h"
 #include "appearance/SwatchManager.h"
 #include "widgets/ColorSelectorItemListener.h"
 #include "widgets/ItemPanel.h"
@@ -69,6 +70,12 @@ protected:
 
     /** Binds the three animation groups to the element's "Animations" child. */
     void bindAnimations();
+    /** Puts a style panel under the colour section: its styles, its colour rows fed by the picker, this panel
+        laid out again when its height changes, and the selection kept on a row the user can see. */
+    void attachStylePanel (StylePanel& panel, const std::vector<std::pair<std::string, int>>& styles);
+    /** Unhooks what attachStylePanel set, before the style panel goes. */
+    static void detachStylePanel (StylePanel& panel);
+
     /** Moves the shared swatches onto this panel and points them at its picker. */
     void takeSwatches();
     /** Selects the first of the rows the user can see, showing its colour in the picker. */

@@ -10,12 +10,7 @@ KeyboardAppearancePanel::KeyboardAppearancePanel (juce::String title, SwatchMana
 {
     buildColourSection();
 
-    stylePanel.addStyleAvailable (KeyAppearancePanel::keyStyles);
-    for (auto* row : stylePanel.getColorSelectorItems())
-        registerColorSelectorItem (row);
-    itemContainer.addAndMakeVisible (stylePanel);
-    stylePanel.setComponentToResizeOnChange (this);
-    stylePanel.onPageBound = [this] { keepSelectionVisible (stylePanel.getColorSelectorItems()); };
+    attachStylePanel (stylePanel, KeyAppearancePanel::keyStyles);
 
     keySeparator.setTyle (SeperatorSection::Plain);
     itemContainer.addAndMakeVisible (keySeparator);
@@ -26,8 +21,7 @@ KeyboardAppearancePanel::~KeyboardAppearancePanel()
 {
     keySelector.removeListener (this);
     degreeSelector.removeListener (this);
-    stylePanel.setComponentToResizeOnChange (nullptr);
-    stylePanel.onPageBound = nullptr;
+    detachStylePanel (stylePanel);
 }
 
 void KeyboardAppearancePanel::finishConstruction()

@@ -7,20 +7,14 @@ StyleAppearancePanel::StyleAppearancePanel (juce::String title, SwatchManager* s
 {
     buildColourSection();
 
-    stylePanel.addStyleAvailable (styles);
-    for (auto* row : stylePanel.getColorSelectorItems())
-        registerColorSelectorItem (row);
-    itemContainer.addAndMakeVisible (stylePanel);
-    stylePanel.setComponentToResizeOnChange (this);
-    stylePanel.onPageBound = [this] { keepSelectionVisible (stylePanel.getColorSelectorItems()); };
+    attachStylePanel (stylePanel, styles);
 
     buildAnimationSection();
 }
 
 StyleAppearancePanel::~StyleAppearancePanel()
 {
-    stylePanel.setComponentToResizeOnChange (nullptr);
-    stylePanel.onPageBound = nullptr;
+    detachStylePanel (stylePanel);
 }
 
 void StyleAppearancePanel::updateAllElementStates()

@@ -875,22 +875,8 @@ void PadLayout::sendRawMidiMsg (const void* data, int length)
     if (midiSysexInterface == nullptr || data == nullptr || length <= 0)
         return;
 
-    const auto* bytes = static_cast<const std::uint8_t*> (data);
-    switch (length)
-    {
-        case 1:
-            midiSysexInterface->sendToOutputs (juce::MidiMessage (bytes[0]));
-            break;
-        case 2:
-            midiSysexInterface->sendToOutputs (juce::MidiMessage (bytes[0], bytes[1]));
-            break;
-        case 3:
-            midiSysexInterface->sendToOutputs (juce::MidiMessage (bytes[0], bytes[1], bytes[2]));
-            break;
-        default:
-            midiSysexInterface->sendToOutputs (juce::MidiMessage (data, length, 0.0));
-            break;
-    }
+    // One constructor serves every length: short messages come out byte for byte as from the 1-3 byte ones.
+    midiSysexInterface->sendToOutputs (juce::MidiMessage (data, length, 0.0));
 }
 
 void PadLayout::layoutIdChanged (int slot)
