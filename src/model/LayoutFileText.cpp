@@ -13,6 +13,21 @@ bool isPrivateForm (juce::juce_wchar c)
     return c >= LayoutFileText::privateBase && c <= LayoutFileText::privateBase + 31;
 }
 
+/** True when some character of the text matches; most texts (numbers, names) hold none, and are left as they are. */
+template<typename Predicate>
+bool holdsAny (const juce::String& text, Predicate matches)
+{
+    for (auto p = text.getCharPointer(); !p.isEmpty();)
+        if (matches (p.getAndAdvance()))
+            return true;
+    return false;
+}
+
+bool needsFileForm (juce::juce_wchar c)
+{
+    return isForbiddenInXml (c) || isPrivateForm (c);
+}
+
 enum class Reference
 {
     complete,
@@ -89,6 +104,9 @@ void appendPrivateForm (std::string& out, std::uint32_t code)
 
 juce::String LayoutFileText::toFileText (const juce::String& text)
 {
+    if (!holdsAny (text, needsFileForm))
+        return text;
+
     juce::String result;
     result.preallocateBytes (text.getNumBytesAsUTF8() + 8);
 
@@ -113,13 +131,10 @@ juce::String LayoutFileText::toFileText (const juce::String& text)
 
 juce::String LayoutFileText::fromFileText (const juce::String& fileText)
 {
-    // Most texts hold none of these characters: they are returned as they are.
-    auto p = fileText.getCharPointer();
-    bool any = false;
-    for (auto q = p; !any && !q.isEmpty();)
-        any = isPrivateForm (q.getAndAdvance());
-    if (!any)
+    if (!holdsAny (fileText, isPrivateForm))
         return fileText;
+
+    auto p = fileText.getCharPointer();
 
     juce::String result;
     result.preallocateBytes (fileText.getNumBytesAsUTF8());
@@ -154,10 +169,9 @@ void LayoutFileText::toFileText (juce::XmlElement& element)
     for (int i = 0; i < element.getNumAttributes(); ++i)
     {
         const auto& value = element.getAttributeValue (i);
-        const auto fileText = toFileText (value);
 
-        if (fileText != value)
-            element.setAttribute (element.getAttributeName (i), fileText);
+        if (holdsAny (value, needsFileForm))
+            element.setAttribute (element.getAttributeName (i), toFileText (value));
     }
 
     for (auto* child : element.getChildIterator())
